@@ -1,0 +1,17 @@
+# Settings shared by every target of the project.
+include(GenerateExportHeader)
+
+# C++17 without extensions, the project's warning set, and hidden symbols by
+# default so that a shared library exports only what it marks.
+function(peri_target_defaults target)
+  target_compile_features(${target} PRIVATE cxx_std_17)
+  set_target_properties(${target} PROPERTIES
+    CXX_EXTENSIONS OFF
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  if(MSVC)
+    target_compile_options(${target} PRIVATE /W4 /permissive-)
+  else()
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  endif()
+endfunction()

@@ -1,0 +1,83 @@
+#include <peri_connector.h>
+
+#include <cstdint>
+#include <string>
+
+#include <vek_lang.h>
+
+// Rejects the build if the slot would need code at load time to be empty.
+#if defined(__clang__)
+#define PERI_CONSTINIT [[clang::require_constant_initialization]]
+#elif defined(__GNUC__)
+#define PERI_CONSTINIT __constinit
+#else
+#define PERI_CONSTINIT
+#endif
+
+// One contract check: a fresh guard, the condition evaluated only while the
+// guard is active, the guard ended when the statement is over. Reports carry
+// the condition's source text and the place of the check; the build maps
+// __FILE__ to the path relative to the project root.
+#define PERI_CHECK(failure_kind, condition)                               \
+  do {                                                                    \
+    const ::vek::lang::DbC guard;                                         \
+    if (guard.active && !(condition)) {                                   \
+      Fail(failure_kind, #condition, __FILE__, function_name, __LINE__); \
+    }                                                                     \
+  } while (false)
+
+#define PERI_REQUIRE(condition) PERI_CHECK(pre_failure, condition)
+#define PERI_ENSURE(condition) PERI_CHECK(post_failure, condition)
+
+namespace vek::ctlrsvc::peripherals {
+namespace {
+
+// The slot. Empty from load on, without code; its destructor, registered when
+// the library is loaded, drops a reference still held at unload.
+PERI_CONSTINIT std::shared_ptr<IPeriRemInfo> rem_connection;
+
+constexpr const char* component_tag = "PERIPHERALS";
+constexpr const char* pre_failure = "pre-condition failure: ";
+constexpr const char* post_failure = "post-condition failure: ";
+
+// Kept out of the checks so that a passing or skipped check builds no message.
+[[noreturn]] void Fail(const char* failure_kind, const char* condition,
+                       const char* file, const char* function_name, int line) {
+  std::string message(failure_kind);
+  message += condition;
+  ::vek::lang::Assertion::fatal(component_tag, file, function_name,
+                                static_cast<std::int32_t>(line),
+                                message.c_str());
+}
+
+}  // namespace
+
+void PeriConnector::SetIPeriRemInfo(std::shared_ptr<IPeriRemInfo> rem_info) {
+  constexpr const char* function_name =
+      "vek::ctlrsvc::peripherals::PeriConnector::SetIPeriRemInfo";
+  PERI_REQUIRE(rem_connection == 0);
+  // Copy in first, then drop what the slot held, so that an object destroyed
+  // by that drop already sees the new handle in the slot. (Plain assignment
+  // does not promise that order: libstdc++ drops the old count first.)
+  std::shared_ptr<IPeriRemInfo>(rem_info).swap(rem_connection);
+  PERI_ENSURE(rem_connection != 0);
+}
+
+std::shared_ptr<IPeriRemInfo> PeriConnector::GetIPeriRemInfo() {
+  constexpr const char* function_name =
+      "vek::ctlrsvc::peripherals::PeriConnector::GetIPeriRemInfo";
+  PERI_REQUIRE(rem_connection != 0);
+  return rem_connection;
+}
+
+void PeriConnector::ClearIPeriRemInfo() {
+  constexpr const char* function_name =
+      "vek::ctlrsvc::peripherals::PeriConnector::ClearIPeriRemInfo";
+  PERI_REQUIRE(rem_connection != 0);
+  // Empty the slot first, then drop its reference, so that an object
+  // destroyed by that drop sees an empty slot.
+  std::shared_ptr<IPeriRemInfo>().swap(rem_connection);
+  PERI_ENSURE(rem_connection == 0);
+}
+
+}  // namespace vek::ctlrsvc::peripherals
