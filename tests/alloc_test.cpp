@@ -1,0 +1,210 @@
+// Allocation behaviour of the checks: a passing or skipped check allocates
+// nothing; a failed one builds its message on the heap and frees it however
+// the report ends, even when building it runs out of memory.
+//
+// The replaced global allocation functions below serve every module of the
+// process on ELF platforms, the connector's included.
+#include <cstddef>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <new>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/connector_test_support.h"
+
+namespace {
+
+bool counting = false;
+bool fail_next = false;
+long allocations = 0;
+long deallocations = 0;
+
+void* Allocate(std::size_t size) {
+  if (fail_next) {
+    fail_next = false;
+    throw std::bad_alloc();
+  }
+  if (counting) {
+    ++allocations;
+  }
+  if (void* block = std::malloc(size == 0 ? 1 : size)) {
+    return block;
+  }
+  throw std::bad_alloc();
+}
+
+void Deallocate(void* block) noexcept {
+  if (counting && block != nullptr) {
+    ++deallocations;
+  }
+  std::free(block);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* block) noexcept { Deallocate(block); }
+void operator delete[](void* block) noexcept { Deallocate(block); }
+void operator delete(void* block, std::size_t) noexcept { Deallocate(block); }
+void operator delete[](void* block, std::size_t) noexcept { Deallocate(block); }
+
+namespace peri_test {
+namespace {
+
+// Counts heap use over `call` only.
+struct HeapUse {
+  long allocations;
+  long deallocations;
+};
+
+HeapUse Measure(const std::function<void()>& call) {
+  allocations = deallocations = 0;
+  counting = true;
+  call();
+  counting = false;
+  return {allocations, deallocations};
+}
+
+// Live guards, kept without touching the heap.
+int live_guards = 0;
+void CountGuards(bool begins) noexcept { live_guards += begins ? 1 : -1; }
+
+class AllocationTest : public ConnectorTest {
+ protected:
+  void SetUp() override {
+    ConnectorTest::SetUp();
+    live_guards = 0;
+    vek::lang::DbC::SetObserver(&CountGuards);
+  }
+  void TearDown() override {
+    vek::lang::DbC::SetObserver(nullptr);
+    fail_next = false;
+    ConnectorTest::TearDown();
+  }
+};
+
+struct QuietRow {
+  const char* name;
+  bool checking;
+  bool start_set;
+  std::function<void(const Handle& other, Handle& result)> call;
+};
+void PrintTo(const QuietRow& row, std::ostream* out) { *out << row.name; }
+
+// Each call leaves every object alive, so that only the checks could allocate.
+const QuietRow kQuietRows[] = {
+    {"On_Set", true, false, [](const Handle& b, Handle&) { PeriConnector::SetIPeriRemInfo(b); }},
+    {"On_Get", true, true, [](const Handle&, Handle& r) { r = PeriConnector::GetIPeriRemInfo(); }},
+    {"On_Clear", true, true, [](const Handle&, Handle&) { PeriConnector::ClearIPeriRemInfo(); }},
+    {"Off_GetOnEmpty", false, false,
+     [](const Handle&, Handle& r) { r = PeriConnector::GetIPeriRemInfo(); }},
+    {"Off_ClearOnEmpty", false, false,
+     [](const Handle&, Handle&) { PeriConnector::ClearIPeriRemInfo(); }},
+    {"Off_SetOnSet", false, true, [](const Handle& b, Handle&) { PeriConnector::SetIPeriRemInfo(b); }},
+    {"Off_SetEmptyOnEmpty", false, false,
+     [](const Handle&, Handle&) { PeriConnector::SetIPeriRemInfo(Handle()); }},
+};
+
+class QuietCheckTest : public AllocationTest,
+                       public ::testing::WithParamInterface<QuietRow> {};
+
+TEST_P(QuietCheckTest, AllocatesNothing) {
+  const QuietRow& row = GetParam();
+  const Handle a = MakeProbe("A");
+  const Handle b = MakeProbe("B");
+  if (row.start_set) {
+    PeriConnector::SetIPeriRemInfo(a);
+  }
+  vek::lang::DbC::SetChecking(row.checking);
+  Handle result;
+  const HeapUse use = Measure([&] { row.call(b, result); });
+  EXPECT_EQ(use.allocations, 0);
+  EXPECT_EQ(use.deallocations, 0);
+  EXPECT_EQ(live_guards, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, QuietCheckTest, ::testing::ValuesIn(kQuietRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The failing checks, each with the state it leaves: the argument of Set is
+// dropped, and the slot is as far as the operation had got.
+struct FailRow {
+  const char* name;
+  bool start_set;
+  bool pass_block;  // Set is given the null pointer that owns a count block
+  std::function<void(const Handle& argument)> call;
+  const char* slot_after;
+};
+void PrintTo(const FailRow& row, std::ostream* out) { *out << row.name; }
+
+const FailRow kFailRows[] = {
+    {"GetPre", false, false, [](const Handle&) { PeriConnector::GetIPeriRemInfo(); }, "empty"},
+    {"ClearPre", false, false, [](const Handle&) { PeriConnector::ClearIPeriRemInfo(); },
+     "empty"},
+    {"SetPre", true, false, [](const Handle& b) { PeriConnector::SetIPeriRemInfo(b); }, "A"},
+    {"SetPost", false, true, [](const Handle& n) { PeriConnector::SetIPeriRemInfo(n); },
+     "empty+block"},
+};
+
+class FailedCheckTest : public AllocationTest,
+                        public ::testing::WithParamInterface<FailRow> {
+ protected:
+  const Handle a_ = MakeProbe("A");
+  const Handle b_ = MakeProbe("B");
+  const std::shared_ptr<int> owner_ = std::make_shared<int>(0);
+
+  void Arrange() {
+    if (GetParam().start_set) {
+      PeriConnector::SetIPeriRemInfo(a_);
+    }
+  }
+  Handle Argument() const { return GetParam().pass_block ? Handle(owner_, nullptr) : b_; }
+  void ExpectStateAfter() {
+    EXPECT_EQ(live_guards, 0);
+    EXPECT_EQ(PeekSlot(), GetParam().slot_after);
+    EXPECT_EQ(b_.use_count(), 1);
+    EXPECT_EQ(owner_.use_count(), std::string(GetParam().slot_after) == "empty+block" ? 2 : 1);
+  }
+};
+
+TEST_P(FailedCheckTest, FreesItsMessageWhenTheHandlerThrows) {
+  Arrange();
+  bool reported = false;
+  const HeapUse use = Measure([&] {
+    reported = CatchReport([&] { GetParam().call(Argument()); }).has_value();
+  });
+  EXPECT_TRUE(reported);
+  EXPECT_GT(use.allocations, 0);  // the message, and the handler's report
+  EXPECT_EQ(use.allocations, use.deallocations);
+  ExpectStateAfter();
+}
+
+TEST_P(FailedCheckTest, PassesOutOfMemoryOnWhileBuildingItsMessage) {
+  Arrange();
+  bool reported = false;
+  EXPECT_THROW(
+      {
+        try {
+          fail_next = true;
+          GetParam().call(Argument());
+        } catch (const Report&) {
+          reported = true;
+        }
+      },
+      std::bad_alloc);
+  EXPECT_FALSE(fail_next) << "the check did not allocate";
+  EXPECT_FALSE(reported);
+  ExpectStateAfter();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FailedCheckTest, ::testing::ValuesIn(kFailRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace peri_test

@@ -1,0 +1,304 @@
+// The slot's state table, the five reports and where checks begin and end.
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/connector_test_support.h"
+
+namespace peri_test {
+namespace {
+
+constexpr const char* kPre = "pre-condition failure: ";
+constexpr const char* kPost = "post-condition failure: ";
+constexpr const char* kSet = "vek::ctlrsvc::peripherals::PeriConnector::SetIPeriRemInfo";
+constexpr const char* kGet = "vek::ctlrsvc::peripherals::PeriConnector::GetIPeriRemInfo";
+constexpr const char* kClear = "vek::ctlrsvc::peripherals::PeriConnector::ClearIPeriRemInfo";
+
+// ---------------------------------------------------------------------------
+// Every row of the state table, with checking on and off. The test owns a
+// probe "A" (in the slot when the row starts Set), a probe "B" (the set handle
+// a row deposits) and `owner`, whose count block backs the null-pointer
+// handles. Each row fixes the report, what the slot holds afterwards, and the
+// result of a Get; from these follow the use counts of A, B and the block.
+
+enum class Start { kEmpty, kEmptyWithBlock, kSet };
+enum class Call { kSetSet, kSetEmpty, kSetNullWithBlock, kGet, kClear };
+
+struct StateRow {
+  const char* name;
+  bool checking;
+  Start start;
+  Call call;
+  const char* function;  // the failing operation's name, or nullptr: no report
+  std::string message;
+  const char* slot_after;
+  const char* result;  // what a Get returned, or nullptr for Set and Clear
+};
+void PrintTo(const StateRow& row, std::ostream* out) { *out << row.name; }
+
+std::string Pre(const char* condition) { return kPre + std::string(condition); }
+std::string Post(const char* condition) { return kPost + std::string(condition); }
+
+const StateRow kStateRows[] = {
+    // Checking on: the calling order the contracts expect, and each misuse.
+    {"On_Empty_SetSet", true, Start::kEmpty, Call::kSetSet, nullptr, "", "B", nullptr},
+    {"On_Empty_SetEmpty", true, Start::kEmpty, Call::kSetEmpty, kSet,
+     Post("rem_connection != 0"), "empty", nullptr},
+    {"On_Empty_SetNullWithBlock", true, Start::kEmpty, Call::kSetNullWithBlock, kSet,
+     Post("rem_connection != 0"), "empty+block", nullptr},
+    {"On_Empty_Get", true, Start::kEmpty, Call::kGet, kGet, Pre("rem_connection != 0"),
+     "empty", nullptr},
+    {"On_Empty_Clear", true, Start::kEmpty, Call::kClear, kClear,
+     Pre("rem_connection != 0"), "empty", nullptr},
+    {"On_Set_Get", true, Start::kSet, Call::kGet, nullptr, "", "A", "A"},
+    {"On_Set_Clear", true, Start::kSet, Call::kClear, nullptr, "", "empty", nullptr},
+    {"On_Set_SetSet", true, Start::kSet, Call::kSetSet, kSet, Pre("rem_connection == 0"),
+     "A", nullptr},
+    // A count block without a stored pointer counts as empty.
+    {"On_EmptyWithBlock_SetSet", true, Start::kEmptyWithBlock, Call::kSetSet, nullptr, "",
+     "B", nullptr},
+    {"On_EmptyWithBlock_Get", true, Start::kEmptyWithBlock, Call::kGet, kGet,
+     Pre("rem_connection != 0"), "empty+block", nullptr},
+    {"On_EmptyWithBlock_Clear", true, Start::kEmptyWithBlock, Call::kClear, kClear,
+     Pre("rem_connection != 0"), "empty+block", nullptr},
+    // Checking off: every call completes.
+    {"Off_Empty_SetSet", false, Start::kEmpty, Call::kSetSet, nullptr, "", "B", nullptr},
+    {"Off_Empty_SetEmpty", false, Start::kEmpty, Call::kSetEmpty, nullptr, "", "empty",
+     nullptr},
+    {"Off_Empty_SetNullWithBlock", false, Start::kEmpty, Call::kSetNullWithBlock, nullptr,
+     "", "empty+block", nullptr},
+    {"Off_Empty_Get", false, Start::kEmpty, Call::kGet, nullptr, "", "empty", "empty"},
+    {"Off_Empty_Clear", false, Start::kEmpty, Call::kClear, nullptr, "", "empty", nullptr},
+    {"Off_EmptyWithBlock_Get", false, Start::kEmptyWithBlock, Call::kGet, nullptr, "",
+     "empty+block", "empty+block"},
+    {"Off_EmptyWithBlock_Clear", false, Start::kEmptyWithBlock, Call::kClear, nullptr, "",
+     "empty", nullptr},
+    {"Off_EmptyWithBlock_SetSet", false, Start::kEmptyWithBlock, Call::kSetSet, nullptr, "",
+     "B", nullptr},
+    {"Off_Set_Get", false, Start::kSet, Call::kGet, nullptr, "", "A", "A"},
+    {"Off_Set_Clear", false, Start::kSet, Call::kClear, nullptr, "", "empty", nullptr},
+    {"Off_Set_SetSet", false, Start::kSet, Call::kSetSet, nullptr, "", "B", nullptr},
+    {"Off_Set_SetEmpty", false, Start::kSet, Call::kSetEmpty, nullptr, "", "empty", nullptr},
+    {"Off_Set_SetNullWithBlock", false, Start::kSet, Call::kSetNullWithBlock, nullptr, "",
+     "empty+block", nullptr},
+};
+
+class StateTableTest : public ConnectorTest,
+                       public ::testing::WithParamInterface<StateRow> {};
+
+TEST_P(StateTableTest, FollowsTheRow) {
+  const StateRow& row = GetParam();
+  const Handle a = MakeProbe("A");
+  const Handle b = MakeProbe("B");
+  const auto owner = std::make_shared<int>(0);
+  const Handle null_with_block(owner, nullptr);
+
+  vek::lang::DbC::SetChecking(false);
+  if (row.start == Start::kSet) {
+    PeriConnector::SetIPeriRemInfo(a);
+  } else if (row.start == Start::kEmptyWithBlock) {
+    PeriConnector::SetIPeriRemInfo(null_with_block);
+  }
+  vek::lang::DbC::SetChecking(row.checking);
+
+  Handle result;
+  const std::optional<Report> report = CatchReport([&] {
+    switch (row.call) {
+      case Call::kSetSet: PeriConnector::SetIPeriRemInfo(b); break;
+      case Call::kSetEmpty: PeriConnector::SetIPeriRemInfo(Handle()); break;
+      case Call::kSetNullWithBlock: PeriConnector::SetIPeriRemInfo(null_with_block); break;
+      case Call::kGet: result = PeriConnector::GetIPeriRemInfo(); break;
+      case Call::kClear: PeriConnector::ClearIPeriRemInfo(); break;
+    }
+  });
+
+  if (row.function == nullptr) {
+    EXPECT_FALSE(report.has_value()) << report->function << ": " << report->message;
+  } else {
+    EXPECT_TRUE(report.has_value());
+    if (report) {
+      EXPECT_EQ(report->component, "PERIPHERALS");
+      EXPECT_EQ(report->function, row.function);
+      EXPECT_EQ(report->message, row.message);
+    }
+  }
+  EXPECT_EQ(PeekSlot(), row.slot_after);
+  EXPECT_EQ(Describe(result), row.result != nullptr ? row.result : "empty");
+
+  // One count for the test's own handle, one for the slot, one for the result;
+  // none for the argument of Set, which is dropped however the call ends.
+  const auto owners = [&](const std::string& name) {
+    return 1 + (row.slot_after == name ? 1 : 0) +
+           (row.result != nullptr && row.result == name ? 1 : 0);
+  };
+  EXPECT_EQ(a.use_count(), owners("A"));
+  EXPECT_EQ(b.use_count(), owners("B"));
+  // `owner` and `null_with_block` are the test's two references to the block.
+  EXPECT_EQ(owner.use_count(), 1 + owners("empty+block"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StateTableTest, ::testing::ValuesIn(kStateRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Each of the five reports names the component, the operation, the exact
+// message, and the file and line of its own check in the connector's source.
+
+struct PlaceRow {
+  const char* name;
+  std::function<void()> provoke;
+  const char* function;
+  const char* macro;  // PERI_REQUIRE for pre-conditions, PERI_ENSURE for post
+  const char* condition;
+  const char* kind;
+};
+void PrintTo(const PlaceRow& row, std::ostream* out) { *out << row.name; }
+
+const PlaceRow kPlaceRows[] = {
+    {"GetPre", [] { PeriConnector::GetIPeriRemInfo(); }, kGet, "PERI_REQUIRE",
+     "rem_connection != 0", kPre},
+    {"SetPre",
+     [] {
+       PeriConnector::SetIPeriRemInfo(MakeProbe("A"));
+       PeriConnector::SetIPeriRemInfo(MakeProbe("B"));
+     },
+     kSet, "PERI_REQUIRE", "rem_connection == 0", kPre},
+    {"SetPost", [] { PeriConnector::SetIPeriRemInfo(Handle()); }, kSet, "PERI_ENSURE",
+     "rem_connection != 0", kPost},
+    {"ClearPre", [] { PeriConnector::ClearIPeriRemInfo(); }, kClear, "PERI_REQUIRE",
+     "rem_connection != 0", kPre},
+    // Only a destructor that deposits a new object while Clear drops the old
+    // one can leave the slot set after Clear.
+    {"ClearPost",
+     [] {
+       PeriConnector::SetIPeriRemInfo(
+           MakeProbe("A", [] { PeriConnector::SetIPeriRemInfo(MakeProbe("C")); }));
+       PeriConnector::ClearIPeriRemInfo();
+     },
+     kClear, "PERI_ENSURE", "rem_connection == 0", kPost},
+};
+
+std::vector<std::string> ReadLines(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+class ReportPlaceTest : public ConnectorTest,
+                        public ::testing::WithParamInterface<PlaceRow> {};
+
+TEST_P(ReportPlaceTest, NamesItsCheck) {
+  const PlaceRow& row = GetParam();
+  const std::optional<Report> report = CatchReport(row.provoke);
+  ASSERT_TRUE(report.has_value());
+  EXPECT_EQ(report->component, "PERIPHERALS");
+  EXPECT_EQ(report->function, row.function);
+  EXPECT_EQ(report->message, row.kind + std::string(row.condition));
+  ASSERT_EQ(report->file, "connector/src/peri_connector.cpp");
+
+  const std::vector<std::string> source =
+      ReadLines(std::string(PERI_SOURCE_DIR) + "/" + report->file);
+  ASSERT_GT(report->line, 0);
+  ASSERT_LE(static_cast<std::size_t>(report->line), source.size());
+  const auto index = static_cast<std::size_t>(report->line - 1);
+  EXPECT_NE(source[index].find(row.macro + std::string("(") + row.condition + ")"),
+            std::string::npos)
+      << "line " << report->line << ": " << source[index];
+
+  // The nearest definition above the check is the reporting operation.
+  const std::string operation =
+      std::string(row.function).substr(std::string(row.function).rfind("::") + 2);
+  std::string enclosing;
+  for (std::size_t i = index + 1; i-- > 0 && enclosing.empty();) {
+    if (source[i].rfind("void PeriConnector::", 0) == 0 ||
+        source[i].rfind("std::shared_ptr<IPeriRemInfo> PeriConnector::", 0) == 0) {
+      enclosing = source[i];
+    }
+  }
+  EXPECT_NE(enclosing.find("PeriConnector::" + operation + "("), std::string::npos)
+      << enclosing;
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, ReportPlaceTest, ::testing::ValuesIn(kPlaceRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Where guards begin and end relative to the slot's changes, destructions
+// and reports. "[" and "]" are a guard's begin and end; "~A(x)" is probe A's
+// destruction while the slot holds x.
+
+struct TraceRow {
+  const char* name;
+  bool checking;
+  std::function<void()> arrange;  // runs with checking on, untraced
+  std::function<void()> call;
+  const char* trace;
+};
+void PrintTo(const TraceRow& row, std::ostream* out) { *out << row.name; }
+
+void Deposit(const char* name, std::function<void()> on_destroy = {}) {
+  PeriConnector::SetIPeriRemInfo(MakeProbe(name, std::move(on_destroy)));
+}
+
+const TraceRow kTraceRows[] = {
+    {"GetMakesOneGuard", true, [] { Deposit("A"); }, [] { PeriConnector::GetIPeriRemInfo(); },
+     "[]"},
+    {"SetMakesTwoGuards", true, [] {},
+     [] { PeriConnector::SetIPeriRemInfo(MakeProbe("A")); }, "[] []"},
+    {"ClearDestroysTheLastOwnerBetweenItsChecks", true, [] { Deposit("A"); },
+     [] { PeriConnector::ClearIPeriRemInfo(); }, "[] ~A(empty) []"},
+    {"SetDestroysTheReplacedObjectWithTheNewOneInPlace", false, [] { Deposit("A"); },
+     [] { PeriConnector::SetIPeriRemInfo(MakeProbe("B")); }, "[] ~A(B) []"},
+    {"FailedPreConditionEndsItsGuard", true, [] {}, [] { PeriConnector::GetIPeriRemInfo(); },
+     "[report]"},
+    {"FailedPostConditionEndsItsGuard", true, [] {},
+     [] { PeriConnector::SetIPeriRemInfo(Handle()); }, "[] [report]"},
+    // The post-condition's guard is made after the body: a switch turned on by
+    // the body applies to it.
+    {"PostConditionGetsAFreshGuard", false,
+     [] { Deposit("A", [] { vek::lang::DbC::SetChecking(true); }); },
+     [] { PeriConnector::SetIPeriRemInfo(Handle()); }, "[] ~A(empty) [report]"},
+    // A destructor that deposits again inside Clear meets no live guard.
+    {"ClearPostConditionFollowsTheDestructorsCalls", true,
+     [] { Deposit("A", [] { Deposit("C"); }); }, [] { PeriConnector::ClearIPeriRemInfo(); },
+     "[] ~A(empty) [] [] [report]"},
+};
+
+class GuardTraceTest : public ConnectorTest,
+                       public ::testing::WithParamInterface<TraceRow> {};
+
+TEST_P(GuardTraceTest, Matches) {
+  const TraceRow& row = GetParam();
+  row.arrange();
+  vek::lang::DbC::SetChecking(row.checking);
+  Trace::Start();
+  CatchReport(row.call);
+  EXPECT_EQ(Trace::Stop(), row.trace);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, GuardTraceTest, ::testing::ValuesIn(kTraceRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A guard reads the switch once, when it is made.
+TEST(DbCTest, GuardKeepsTheSwitchItWasMadeWith) {
+  const bool before = vek::lang::DbC::Checking();
+  for (const bool on : {true, false}) {
+    vek::lang::DbC::SetChecking(on);
+    const vek::lang::DbC guard;
+    vek::lang::DbC::SetChecking(!on);
+    EXPECT_EQ(guard.active, on);
+    EXPECT_EQ(vek::lang::DbC().active, !on);
+  }
+  vek::lang::DbC::SetChecking(before);
+}
+
+}  // namespace
+}  // namespace peri_test
