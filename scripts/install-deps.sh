@@ -2,10 +2,14 @@
 # Installs, from Debian's packages, whatever this machine lacks to build and
 # test the project. Packages already present are left alone.
 #
-#   bash scripts/install-deps.sh
+#   bash scripts/install-deps.sh          # build, test and run the demo with GCC
+#   bash scripts/install-deps.sh --all    # everything CI runs
 set -euo pipefail
 
 packages=(cmake ninja-build g++ binutils libgtest-dev)
+if [[ "${1:-}" == "--all" ]]; then
+  packages+=()
+fi
 
 missing=()
 for package in "${packages[@]}"; do
