@@ -38,8 +38,7 @@ class PeriConnector {
   // when `rem_info` is empty).
   // Checking off: replaces any handle in the slot; the replaced object, if this
   // was its last reference, is destroyed with the new handle already in place.
-  PERI_CONNECTOR_EXPORT static void SetIPeriRemInfo(
-      std::shared_ptr<IPeriRemInfo> rem_info);
+  PERI_CONNECTOR_EXPORT static void SetIPeriRemInfo(std::shared_ptr<IPeriRemInfo> rem_info);
 
   // Returns a new handle sharing ownership of the deposited object.
   // Requires: the slot is set ("pre-condition failure: rem_connection != 0").

@@ -22,11 +22,10 @@ void Show(const char* step, const std::shared_ptr<IPeriRemInfo>& handle) {
 
 // Turns a contract report into an exception, so that the demo can show one
 // and carry on instead of aborting.
-void ThrowReport(const char* component, const char* file, const char* function,
-                 std::int32_t line, const char* message) {
-  throw std::runtime_error(std::string("[") + component + "] " + file + ":" +
-                           std::to_string(line) + ": " + function + ": " +
-                           message);
+void ThrowReport(const char* component, const char* file, const char* function, std::int32_t line,
+                 const char* message) {
+  throw std::runtime_error(std::string("[") + component + "] " + file + ":" + std::to_string(line) +
+                           ": " + function + ": " + message);
 }
 
 }  // namespace

@@ -106,13 +106,13 @@ const QuietRow kQuietRows[] = {
      [](const Handle&, Handle& r) { r = PeriConnector::GetIPeriRemInfo(); }},
     {"Off_ClearOnEmpty", false, false,
      [](const Handle&, Handle&) { PeriConnector::ClearIPeriRemInfo(); }},
-    {"Off_SetOnSet", false, true, [](const Handle& b, Handle&) { PeriConnector::SetIPeriRemInfo(b); }},
+    {"Off_SetOnSet", false, true,
+     [](const Handle& b, Handle&) { PeriConnector::SetIPeriRemInfo(b); }},
     {"Off_SetEmptyOnEmpty", false, false,
      [](const Handle&, Handle&) { PeriConnector::SetIPeriRemInfo(Handle()); }},
 };
 
-class QuietCheckTest : public AllocationTest,
-                       public ::testing::WithParamInterface<QuietRow> {};
+class QuietCheckTest : public AllocationTest, public ::testing::WithParamInterface<QuietRow> {};
 
 TEST_P(QuietCheckTest, AllocatesNothing) {
   const QuietRow& row = GetParam();
@@ -145,15 +145,13 @@ void PrintTo(const FailRow& row, std::ostream* out) { *out << row.name; }
 
 const FailRow kFailRows[] = {
     {"GetPre", false, false, [](const Handle&) { PeriConnector::GetIPeriRemInfo(); }, "empty"},
-    {"ClearPre", false, false, [](const Handle&) { PeriConnector::ClearIPeriRemInfo(); },
-     "empty"},
+    {"ClearPre", false, false, [](const Handle&) { PeriConnector::ClearIPeriRemInfo(); }, "empty"},
     {"SetPre", true, false, [](const Handle& b) { PeriConnector::SetIPeriRemInfo(b); }, "A"},
     {"SetPost", false, true, [](const Handle& n) { PeriConnector::SetIPeriRemInfo(n); },
      "empty+block"},
 };
 
-class FailedCheckTest : public AllocationTest,
-                        public ::testing::WithParamInterface<FailRow> {
+class FailedCheckTest : public AllocationTest, public ::testing::WithParamInterface<FailRow> {
  protected:
   const Handle a_ = MakeProbe("A");
   const Handle b_ = MakeProbe("B");
@@ -176,9 +174,8 @@ class FailedCheckTest : public AllocationTest,
 TEST_P(FailedCheckTest, FreesItsMessageWhenTheHandlerThrows) {
   Arrange();
   bool reported = false;
-  const HeapUse use = Measure([&] {
-    reported = CatchReport([&] { GetParam().call(Argument()); }).has_value();
-  });
+  const HeapUse use =
+      Measure([&] { reported = CatchReport([&] { GetParam().call(Argument()); }).has_value(); });
   EXPECT_TRUE(reported);
   EXPECT_GT(use.allocations, 0);  // the message, and the handler's report
   EXPECT_EQ(use.allocations, use.deallocations);

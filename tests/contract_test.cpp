@@ -47,39 +47,38 @@ std::string Post(const char* condition) { return kPost + std::string(condition);
 const StateRow kStateRows[] = {
     // Checking on: the calling order the contracts expect, and each misuse.
     {"On_Empty_SetSet", true, Start::kEmpty, Call::kSetSet, nullptr, "", "B", nullptr},
-    {"On_Empty_SetEmpty", true, Start::kEmpty, Call::kSetEmpty, kSet,
-     Post("rem_connection != 0"), "empty", nullptr},
+    {"On_Empty_SetEmpty", true, Start::kEmpty, Call::kSetEmpty, kSet, Post("rem_connection != 0"),
+     "empty", nullptr},
     {"On_Empty_SetNullWithBlock", true, Start::kEmpty, Call::kSetNullWithBlock, kSet,
      Post("rem_connection != 0"), "empty+block", nullptr},
-    {"On_Empty_Get", true, Start::kEmpty, Call::kGet, kGet, Pre("rem_connection != 0"),
+    {"On_Empty_Get", true, Start::kEmpty, Call::kGet, kGet, Pre("rem_connection != 0"), "empty",
+     nullptr},
+    {"On_Empty_Clear", true, Start::kEmpty, Call::kClear, kClear, Pre("rem_connection != 0"),
      "empty", nullptr},
-    {"On_Empty_Clear", true, Start::kEmpty, Call::kClear, kClear,
-     Pre("rem_connection != 0"), "empty", nullptr},
     {"On_Set_Get", true, Start::kSet, Call::kGet, nullptr, "", "A", "A"},
     {"On_Set_Clear", true, Start::kSet, Call::kClear, nullptr, "", "empty", nullptr},
-    {"On_Set_SetSet", true, Start::kSet, Call::kSetSet, kSet, Pre("rem_connection == 0"),
-     "A", nullptr},
+    {"On_Set_SetSet", true, Start::kSet, Call::kSetSet, kSet, Pre("rem_connection == 0"), "A",
+     nullptr},
     // A count block without a stored pointer counts as empty.
-    {"On_EmptyWithBlock_SetSet", true, Start::kEmptyWithBlock, Call::kSetSet, nullptr, "",
-     "B", nullptr},
+    {"On_EmptyWithBlock_SetSet", true, Start::kEmptyWithBlock, Call::kSetSet, nullptr, "", "B",
+     nullptr},
     {"On_EmptyWithBlock_Get", true, Start::kEmptyWithBlock, Call::kGet, kGet,
      Pre("rem_connection != 0"), "empty+block", nullptr},
     {"On_EmptyWithBlock_Clear", true, Start::kEmptyWithBlock, Call::kClear, kClear,
      Pre("rem_connection != 0"), "empty+block", nullptr},
     // Checking off: every call completes.
     {"Off_Empty_SetSet", false, Start::kEmpty, Call::kSetSet, nullptr, "", "B", nullptr},
-    {"Off_Empty_SetEmpty", false, Start::kEmpty, Call::kSetEmpty, nullptr, "", "empty",
-     nullptr},
-    {"Off_Empty_SetNullWithBlock", false, Start::kEmpty, Call::kSetNullWithBlock, nullptr,
-     "", "empty+block", nullptr},
+    {"Off_Empty_SetEmpty", false, Start::kEmpty, Call::kSetEmpty, nullptr, "", "empty", nullptr},
+    {"Off_Empty_SetNullWithBlock", false, Start::kEmpty, Call::kSetNullWithBlock, nullptr, "",
+     "empty+block", nullptr},
     {"Off_Empty_Get", false, Start::kEmpty, Call::kGet, nullptr, "", "empty", "empty"},
     {"Off_Empty_Clear", false, Start::kEmpty, Call::kClear, nullptr, "", "empty", nullptr},
     {"Off_EmptyWithBlock_Get", false, Start::kEmptyWithBlock, Call::kGet, nullptr, "",
      "empty+block", "empty+block"},
-    {"Off_EmptyWithBlock_Clear", false, Start::kEmptyWithBlock, Call::kClear, nullptr, "",
-     "empty", nullptr},
-    {"Off_EmptyWithBlock_SetSet", false, Start::kEmptyWithBlock, Call::kSetSet, nullptr, "",
-     "B", nullptr},
+    {"Off_EmptyWithBlock_Clear", false, Start::kEmptyWithBlock, Call::kClear, nullptr, "", "empty",
+     nullptr},
+    {"Off_EmptyWithBlock_SetSet", false, Start::kEmptyWithBlock, Call::kSetSet, nullptr, "", "B",
+     nullptr},
     {"Off_Set_Get", false, Start::kSet, Call::kGet, nullptr, "", "A", "A"},
     {"Off_Set_Clear", false, Start::kSet, Call::kClear, nullptr, "", "empty", nullptr},
     {"Off_Set_SetSet", false, Start::kSet, Call::kSetSet, nullptr, "", "B", nullptr},
@@ -88,8 +87,7 @@ const StateRow kStateRows[] = {
      "empty+block", nullptr},
 };
 
-class StateTableTest : public ConnectorTest,
-                       public ::testing::WithParamInterface<StateRow> {};
+class StateTableTest : public ConnectorTest, public ::testing::WithParamInterface<StateRow> {};
 
 TEST_P(StateTableTest, FollowsTheRow) {
   const StateRow& row = GetParam();
@@ -109,11 +107,21 @@ TEST_P(StateTableTest, FollowsTheRow) {
   Handle result;
   const std::optional<Report> report = CatchReport([&] {
     switch (row.call) {
-      case Call::kSetSet: PeriConnector::SetIPeriRemInfo(b); break;
-      case Call::kSetEmpty: PeriConnector::SetIPeriRemInfo(Handle()); break;
-      case Call::kSetNullWithBlock: PeriConnector::SetIPeriRemInfo(null_with_block); break;
-      case Call::kGet: result = PeriConnector::GetIPeriRemInfo(); break;
-      case Call::kClear: PeriConnector::ClearIPeriRemInfo(); break;
+      case Call::kSetSet:
+        PeriConnector::SetIPeriRemInfo(b);
+        break;
+      case Call::kSetEmpty:
+        PeriConnector::SetIPeriRemInfo(Handle());
+        break;
+      case Call::kSetNullWithBlock:
+        PeriConnector::SetIPeriRemInfo(null_with_block);
+        break;
+      case Call::kGet:
+        result = PeriConnector::GetIPeriRemInfo();
+        break;
+      case Call::kClear:
+        PeriConnector::ClearIPeriRemInfo();
+        break;
     }
   });
 
@@ -192,8 +200,7 @@ std::vector<std::string> ReadLines(const std::string& path) {
   return lines;
 }
 
-class ReportPlaceTest : public ConnectorTest,
-                        public ::testing::WithParamInterface<PlaceRow> {};
+class ReportPlaceTest : public ConnectorTest, public ::testing::WithParamInterface<PlaceRow> {};
 
 TEST_P(ReportPlaceTest, NamesItsCheck) {
   const PlaceRow& row = GetParam();
@@ -223,8 +230,7 @@ TEST_P(ReportPlaceTest, NamesItsCheck) {
       enclosing = source[i];
     }
   }
-  EXPECT_NE(enclosing.find("PeriConnector::" + operation + "("), std::string::npos)
-      << enclosing;
+  EXPECT_NE(enclosing.find("PeriConnector::" + operation + "("), std::string::npos) << enclosing;
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, ReportPlaceTest, ::testing::ValuesIn(kPlaceRows),
@@ -251,8 +257,8 @@ void Deposit(const char* name, std::function<void()> on_destroy = {}) {
 const TraceRow kTraceRows[] = {
     {"GetMakesOneGuard", true, [] { Deposit("A"); }, [] { PeriConnector::GetIPeriRemInfo(); },
      "[]"},
-    {"SetMakesTwoGuards", true, [] {},
-     [] { PeriConnector::SetIPeriRemInfo(MakeProbe("A")); }, "[] []"},
+    {"SetMakesTwoGuards", true, [] {}, [] { PeriConnector::SetIPeriRemInfo(MakeProbe("A")); },
+     "[] []"},
     {"ClearDestroysTheLastOwnerBetweenItsChecks", true, [] { Deposit("A"); },
      [] { PeriConnector::ClearIPeriRemInfo(); }, "[] ~A(empty) []"},
     {"SetDestroysTheReplacedObjectWithTheNewOneInPlace", false, [] { Deposit("A"); },
@@ -272,8 +278,7 @@ const TraceRow kTraceRows[] = {
      "[] ~A(empty) [] [] [report]"},
 };
 
-class GuardTraceTest : public ConnectorTest,
-                       public ::testing::WithParamInterface<TraceRow> {};
+class GuardTraceTest : public ConnectorTest, public ::testing::WithParamInterface<TraceRow> {};
 
 TEST_P(GuardTraceTest, Matches) {
   const TraceRow& row = GetParam();

@@ -51,8 +51,9 @@ TEST_F(AssertionDeathTest, DefaultRoutineWritesTheReportAndAborts) {
 TEST_F(AssertionDeathTest, HandlerThatReturnsDoesNotMakeFatalReturn) {
   EXPECT_EXIT(
       {
-        Assertion::SetHandler([](const char*, const char*, const char*, std::int32_t,
-                                 const char*) { std::fputs("handler ran\n", stderr); });
+        Assertion::SetHandler([](const char*, const char*, const char*, std::int32_t, const char*) {
+          std::fputs("handler ran\n", stderr);
+        });
         PeriConnector::GetIPeriRemInfo();
         std::fputs("fatal returned\n", stderr);
         std::exit(0);
@@ -64,9 +65,9 @@ TEST(AssertionTest, ThrowingHandlerCarriesTheReportToTheCaller) {
   struct Thrown {
     std::string fields;
   };
-  const Assertion::Handler previous = Assertion::SetHandler(
-      [](const char* component, const char* file, const char* function, std::int32_t line,
-         const char* message) {
+  const Assertion::Handler previous =
+      Assertion::SetHandler([](const char* component, const char* file, const char* function,
+                               std::int32_t line, const char* message) {
         throw Thrown{std::string(component) + "|" + file + "|" + function + "|" +
                      std::to_string(line) + "|" + message};
       });

@@ -71,8 +71,8 @@ TEST_F(OwnershipTest, SlotCanBeSetAgainAfterClear) {
 // Overlapping Gets raise the count atomically: none is lost or doubled.
 TEST_F(OwnershipTest, ConcurrentGetsKeepTheCountExact) {
   constexpr std::size_t kThreads = 8;
-  constexpr std::size_t kKept = 2000;     // handles each thread holds on to
-  constexpr std::size_t kDropped = 20000; // handles each thread drops at once
+  constexpr std::size_t kKept = 2000;      // handles each thread holds on to
+  constexpr std::size_t kDropped = 20000;  // handles each thread drops at once
 
   const Handle provider = MakeProbe("A");
   PeriConnector::SetIPeriRemInfo(provider);

@@ -18,12 +18,12 @@
 // guard is active, the guard ended when the statement is over. Reports carry
 // the condition's source text and the place of the check; the build maps
 // __FILE__ to the path relative to the project root.
-#define PERI_CHECK(failure_kind, condition)                               \
-  do {                                                                    \
-    const ::vek::lang::DbC guard;                                         \
-    if (guard.active && !(condition)) {                                   \
+#define PERI_CHECK(failure_kind, condition)                              \
+  do {                                                                   \
+    const ::vek::lang::DbC guard;                                        \
+    if (guard.active && !(condition)) {                                  \
       Fail(failure_kind, #condition, __FILE__, function_name, __LINE__); \
-    }                                                                     \
+    }                                                                    \
   } while (false)
 
 #define PERI_REQUIRE(condition) PERI_CHECK(pre_failure, condition)
@@ -41,20 +41,18 @@ constexpr const char* pre_failure = "pre-condition failure: ";
 constexpr const char* post_failure = "post-condition failure: ";
 
 // Kept out of the checks so that a passing or skipped check builds no message.
-[[noreturn]] void Fail(const char* failure_kind, const char* condition,
-                       const char* file, const char* function_name, int line) {
+[[noreturn]] void Fail(const char* failure_kind, const char* condition, const char* file,
+                       const char* function_name, int line) {
   std::string message(failure_kind);
   message += condition;
-  ::vek::lang::Assertion::fatal(component_tag, file, function_name,
-                                static_cast<std::int32_t>(line),
+  ::vek::lang::Assertion::fatal(component_tag, file, function_name, static_cast<std::int32_t>(line),
                                 message.c_str());
 }
 
 }  // namespace
 
 void PeriConnector::SetIPeriRemInfo(std::shared_ptr<IPeriRemInfo> rem_info) {
-  constexpr const char* function_name =
-      "vek::ctlrsvc::peripherals::PeriConnector::SetIPeriRemInfo";
+  constexpr const char* function_name = "vek::ctlrsvc::peripherals::PeriConnector::SetIPeriRemInfo";
   PERI_REQUIRE(rem_connection == 0);
   // Copy in first, then drop what the slot held, so that an object destroyed
   // by that drop already sees the new handle in the slot. (Plain assignment
@@ -64,8 +62,7 @@ void PeriConnector::SetIPeriRemInfo(std::shared_ptr<IPeriRemInfo> rem_info) {
 }
 
 std::shared_ptr<IPeriRemInfo> PeriConnector::GetIPeriRemInfo() {
-  constexpr const char* function_name =
-      "vek::ctlrsvc::peripherals::PeriConnector::GetIPeriRemInfo";
+  constexpr const char* function_name = "vek::ctlrsvc::peripherals::PeriConnector::GetIPeriRemInfo";
   PERI_REQUIRE(rem_connection != 0);
   return rem_connection;
 }

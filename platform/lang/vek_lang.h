@@ -53,19 +53,16 @@ class Assertion {
   // Receives a failure report. It may throw, which carries the exception out
   // of `fatal` to the code that made the failed check, or end the process in
   // its own way. A handler that returns does not make `fatal` return.
-  using Handler = void (*)(const char* component, const char* file,
-                           const char* function, std::int32_t line,
-                           const char* message);
+  using Handler = void (*)(const char* component, const char* file, const char* function,
+                           std::int32_t line, const char* message);
 
   // Reports a failed condition. With a handler installed, the handler runs
   // first. If there is none, or it returns, one line holding all five fields
   // is written to stderr:
   //   [COMPONENT] file:line: function: message
   // and the process ends with std::abort().
-  [[noreturn]] VEK_LANG_EXPORT static void fatal(const char* component,
-                                                 const char* file,
-                                                 const char* function,
-                                                 std::int32_t line,
+  [[noreturn]] VEK_LANG_EXPORT static void fatal(const char* component, const char* file,
+                                                 const char* function, std::int32_t line,
                                                  const char* message);
 
   // Installs `handler` (null restores the default) and returns the previous.

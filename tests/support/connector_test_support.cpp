@@ -21,8 +21,8 @@ void OnGuard(bool begins) noexcept {
 
 }  // namespace
 
-void ThrowReport(const char* component, const char* file, const char* function,
-                 std::int32_t line, const char* message) {
+void ThrowReport(const char* component, const char* file, const char* function, std::int32_t line,
+                 const char* message) {
   Trace::Add("report");
   throw Report{component, file, function, line, message};
 }

@@ -32,8 +32,8 @@ struct Report {
 };
 
 // Report handler that throws the report as a Report.
-void ThrowReport(const char* component, const char* file, const char* function,
-                 std::int32_t line, const char* message);
+void ThrowReport(const char* component, const char* file, const char* function, std::int32_t line,
+                 const char* message);
 
 // Runs `call` and returns the report it raised, if any.
 template <typename Call>

@@ -15,7 +15,8 @@ std::atomic<DbC::Observer> observer{nullptr};
 std::atomic<Assertion::Handler> handler{nullptr};
 
 bool SwitchedOffByEnvironment() noexcept {
-  const char* value = std::getenv("VEK_LANG_DBC");  // NOLINT(concurrency-mt-unsafe): runs once, at load
+  const char* value =
+      std::getenv("VEK_LANG_DBC");  // NOLINT(concurrency-mt-unsafe): runs once, at load
   if (value == nullptr) {
     return false;
   }
@@ -45,26 +46,21 @@ DbC::~DbC() {
   }
 }
 
-void DbC::SetChecking(bool on) noexcept {
-  checking.store(on, std::memory_order_relaxed);
-}
+void DbC::SetChecking(bool on) noexcept { checking.store(on, std::memory_order_relaxed); }
 
-bool DbC::Checking() noexcept {
-  return checking.load(std::memory_order_relaxed);
-}
+bool DbC::Checking() noexcept { return checking.load(std::memory_order_relaxed); }
 
 DbC::Observer DbC::SetObserver(Observer replacement) noexcept {
   return observer.exchange(replacement);
 }
 
-void Assertion::fatal(const char* component, const char* file,
-                      const char* function, std::int32_t line,
-                      const char* message) {
+void Assertion::fatal(const char* component, const char* file, const char* function,
+                      std::int32_t line, const char* message) {
   if (const Handler report = handler.load()) {
     report(component, file, function, line, message);
   }
-  std::fprintf(stderr, "[%s] %s:%ld: %s: %s\n", component, file,
-               static_cast<long>(line), function, message);
+  std::fprintf(stderr, "[%s] %s:%ld: %s: %s\n", component, file, static_cast<long>(line), function,
+               message);
   std::fflush(stderr);
   std::abort();
 }

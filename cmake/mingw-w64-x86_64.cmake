@@ -1,0 +1,19 @@
+# Cross-build for 64-bit Windows with MinGW-w64 (Debian's POSIX-threads
+# variant, g++-mingw-w64-x86-64-posix). Test programs run under Wine.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(PERI_MINGW_TRIPLE x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${PERI_MINGW_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${PERI_MINGW_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${PERI_MINGW_TRIPLE}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${PERI_MINGW_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# ctest runs the Windows programs through Wine, with the MinGW runtime DLLs
+# (libstdc++, libgcc, winpthread) on its search path.
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine-run.sh")
