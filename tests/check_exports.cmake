@@ -1,23 +1,39 @@
-# Checks the connector's binary interface on ELF: the dynamic symbol table
-# defines exactly the three PeriConnector operations (no slot, no standard
-# library instantiations), and nothing keeps the library from being unloaded.
+# Checks the connector's binary interface: the library exports exactly the
+# three PeriConnector operations (no slot, no instantiations of the standard
+# library's templates) and, on ELF, nothing keeps it from being unloaded.
 #
-#   cmake -DLIBRARY=<path> -DNM=<nm> -DREADELF=<readelf> -P check_exports.cmake
+#   cmake -DLIBRARY=<so> -DNM=<nm> -DREADELF=<readelf> -P check_exports.cmake
+#   cmake -DLIBRARY=<dll> -DOBJDUMP=<objdump> -DCXXFILT=<c++filt> -P check_exports.cmake
 
-foreach(tool NM READELF)
-  if(NOT ${tool})
-    message(FATAL_ERROR "${tool} not given")
+function(run)
+  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE output RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    list(JOIN ARGN " " command)
+    message(FATAL_ERROR "failed: ${command}")
   endif()
-endforeach()
+  set(output "${output}" PARENT_SCOPE)
+endfunction()
 
-execute_process(COMMAND "${NM}" -DC --defined-only "${LIBRARY}"
-  OUTPUT_VARIABLE symbols RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
+if(OBJDUMP)
+  # A DLL: the names in the export table, demangled.
+  run("${OBJDUMP}" -p "${LIBRARY}")
+  string(FIND "${output}" "[Ordinal/Name Pointer] Table" start)
+  if(start EQUAL -1)
+    message(FATAL_ERROR "${LIBRARY} has no export name table")
+  endif()
+  string(SUBSTRING "${output}" ${start} -1 output)
+  string(REGEX MATCHALL "\n\t\\[ *[0-9]+\\] [^\n]+" entries "${output}")
+  set(mangled "")
+  foreach(entry IN LISTS entries)
+    string(REGEX REPLACE "^\n\t\\[ *[0-9]+\\] " "" name "${entry}")
+    list(APPEND mangled "${name}")
+  endforeach()
+  run("${CXXFILT}" ${mangled})
+  set(symbols "${output}")
+else()
+  run("${NM}" -DC --defined-only "${LIBRARY}")
+  string(REGEX REPLACE "[0-9a-f]+ [A-Za-z] " "" symbols "${output}")
 endif()
-
-# Keep the names only; ignore the linker's own absolute symbols.
-string(REGEX REPLACE "[0-9a-f]+ [A-Za-z] " "" symbols "${symbols}")
 string(REGEX REPLACE "\n$" "" symbols "${symbols}")
 string(REPLACE "\n" ";" symbols "${symbols}")
 list(SORT symbols)
@@ -33,22 +49,15 @@ if(NOT normalised STREQUAL expected)
   message(FATAL_ERROR "unexpected exports of ${LIBRARY}:\n  ${shown}")
 endif()
 
-execute_process(COMMAND "${READELF}" -dW "${LIBRARY}"
-  OUTPUT_VARIABLE dynamic RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "${READELF} -d failed on ${LIBRARY}")
-endif()
-if(dynamic MATCHES "NODELETE")
-  message(FATAL_ERROR "${LIBRARY} is marked NODELETE")
-endif()
-
-execute_process(COMMAND "${READELF}" -sW "${LIBRARY}"
-  OUTPUT_VARIABLE table RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "${READELF} -s failed on ${LIBRARY}")
-endif()
-if(table MATCHES " UNIQUE ")
-  message(FATAL_ERROR "${LIBRARY} has STB_GNU_UNIQUE symbols, which pin it in memory")
+if(READELF)
+  run("${READELF}" -dW "${LIBRARY}")
+  if(output MATCHES "NODELETE")
+    message(FATAL_ERROR "${LIBRARY} is marked NODELETE")
+  endif()
+  run("${READELF}" -sW "${LIBRARY}")
+  if(output MATCHES " UNIQUE ")
+    message(FATAL_ERROR "${LIBRARY} has STB_GNU_UNIQUE symbols, which pin it in memory")
+  endif()
 endif()
 
-message(STATUS "${LIBRARY}: exports and unloadability as required")
+message(STATUS "${LIBRARY}: exports as required")
