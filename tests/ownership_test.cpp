@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -109,6 +110,54 @@ TEST_F(OwnershipTest, ConcurrentGetsKeepTheCountExact) {
   }
   kept.clear();
   EXPECT_EQ(provider.use_count(), 2);
+}
+
+// Many threads fetch and drop handles while the slot is set; the provider sets
+// and clears it only between those phases, as the concurrency rules require.
+// Every other phase the consumers keep a handle past Clear and drop it
+// together, so that the object dies on whichever thread lets go last.
+TEST_F(OwnershipTest, ThreadedPhasesBetweenSetAndClear) {
+  constexpr int kPhases = 12;
+  constexpr int kThreads = 8;
+  constexpr int kFetches = 5000;
+
+  for (int phase = 0; phase < kPhases; ++phase) {
+    std::weak_ptr<IPeriRemInfo> watch;
+    {
+      const Handle object = MakeProbe("P" + std::to_string(phase));
+      watch = object;
+      PeriConnector::SetIPeriRemInfo(object);
+    }
+    const bool keep_past_clear = phase % 2 == 1;
+
+    std::vector<Handle> last(kThreads);
+    std::vector<std::thread> consumers;
+    for (int t = 0; t < kThreads; ++t) {
+      consumers.emplace_back([&last, t, keep_past_clear] {
+        Handle recent[4];
+        for (int i = 0; i < kFetches; ++i) {
+          recent[i % 4] = PeriConnector::GetIPeriRemInfo();
+        }
+        if (keep_past_clear) {
+          last[static_cast<std::size_t>(t)] = recent[0];
+        }
+      });
+    }
+    for (auto& consumer : consumers) {
+      consumer.join();
+    }
+    consumers.clear();
+    EXPECT_EQ(watch.use_count(), 1 + (keep_past_clear ? kThreads : 0));
+
+    PeriConnector::ClearIPeriRemInfo();
+    for (int t = 0; t < kThreads; ++t) {
+      consumers.emplace_back([&last, t] { last[static_cast<std::size_t>(t)].reset(); });
+    }
+    for (auto& consumer : consumers) {
+      consumer.join();
+    }
+    EXPECT_TRUE(watch.expired()) << "phase " << phase;
+  }
 }
 
 }  // namespace
