@@ -1,7 +1,8 @@
 // Walks through the connector's life cycle and prints who owns the object at
 // each step and where it is destroyed.
 #include <cstdint>
-#include <cstdio>
+#include <iomanip>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -16,8 +17,11 @@ namespace {
 using vek::ctlrsvc::peripherals::IPeriRemInfo;
 using vek::ctlrsvc::peripherals::PeriConnector;
 
+constexpr int kStepWidth = 44;
+
 void Show(const char* step, const std::shared_ptr<IPeriRemInfo>& handle) {
-  std::printf("%-44s use_count = %ld\n", step, handle.use_count());
+  std::cout << std::left << std::setw(kStepWidth) << step << " use_count = " << handle.use_count()
+            << '\n';
 }
 
 // Turns a contract report into an exception, so that the demo can show one
@@ -31,7 +35,7 @@ void ThrowReport(const char* component, const char* file, const char* function, 
 }  // namespace
 
 int main() {
-  std::puts("provider deposits its object:");
+  std::cout << "provider deposits its object:\n";
   demo::StartProvider();
 
   auto first = PeriConnector::GetIPeriRemInfo();
@@ -42,19 +46,19 @@ int main() {
   }
   Show("the second handle is dropped:", first);
 
-  std::puts("provider clears the slot:");
+  std::cout << "provider clears the slot:\n";
   demo::StopProvider();
   Show("the object lives on in the consumer:", first);
 
-  std::puts("consumer drops its last handle:");
+  std::cout << "consumer drops its last handle:\n";
   first.reset();
 
-  std::puts("a consumer asks the empty slot:");
+  std::cout << "a consumer asks the empty slot:\n";
   vek::lang::Assertion::SetHandler(&ThrowReport);
   try {
     auto none = PeriConnector::GetIPeriRemInfo();
   } catch (const std::runtime_error& report) {
-    std::printf("  contract report: %s\n", report.what());
+    std::cout << "  contract report: " << report.what() << '\n';
   }
   return 0;
 }

@@ -1,6 +1,6 @@
 #include <provider.h>
 
-#include <cstdio>
+#include <iostream>
 #include <memory>
 
 #include <i_peri_rem_info.h>
@@ -14,8 +14,8 @@ using vek::ctlrsvc::peripherals::PeriConnector;
 
 class RemInfo final : public IPeriRemInfo {
  public:
-  RemInfo() { std::puts("  [provider] RemInfo created"); }
-  ~RemInfo() override { std::puts("  [provider] RemInfo destroyed"); }
+  RemInfo() { std::cout << "  [provider] RemInfo created\n"; }
+  ~RemInfo() override { std::cout << "  [provider] RemInfo destroyed\n"; }
 
   RemInfo(const RemInfo&) = delete;
   RemInfo& operator=(const RemInfo&) = delete;

@@ -8,7 +8,12 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ binutils libgtest-dev)
 if [[ "${1:-}" == "--all" ]]; then
-  packages+=()
+  packages+=(
+    clang libc++-dev libc++abi-dev          # Clang with libc++
+    valgrind                                # memcheck
+    g++-mingw-w64-x86-64-posix wine64       # Windows DLLs, tests under Wine
+    clang-format clang-tidy cppcheck        # static checks
+  )
 fi
 
 missing=()

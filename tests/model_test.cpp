@@ -236,8 +236,8 @@ class ModelRun {
 };
 
 std::vector<std::uint32_t> Seeds() {
-  std::vector<std::uint32_t> seeds;
   if (const char* list = std::getenv("PERI_MODEL_SEEDS")) {
+    std::vector<std::uint32_t> seeds;
     std::stringstream in(list);
     for (std::string seed; std::getline(in, seed, ',');) {
       seeds.push_back(static_cast<std::uint32_t>(std::stoul(seed)));

@@ -132,6 +132,7 @@ TEST_F(OwnershipTest, ThreadedPhasesBetweenSetAndClear) {
 
     std::vector<Handle> last(kThreads);
     std::vector<std::thread> consumers;
+    consumers.reserve(kThreads);
     for (int t = 0; t < kThreads; ++t) {
       consumers.emplace_back([&last, t, keep_past_clear] {
         Handle recent[4];

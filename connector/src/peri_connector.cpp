@@ -51,12 +51,18 @@ constexpr const char* post_failure = "post-condition failure: ";
 
 }  // namespace
 
+// The conditions compare with 0 as written: their text is part of the reports.
+// NOLINTBEGIN(modernize-use-nullptr)
+
 void PeriConnector::SetIPeriRemInfo(std::shared_ptr<IPeriRemInfo> rem_info) {
   constexpr const char* function_name = "vek::ctlrsvc::peripherals::PeriConnector::SetIPeriRemInfo";
   PERI_REQUIRE(rem_connection == 0);
   // Copy in first, then drop what the slot held, so that an object destroyed
   // by that drop already sees the new handle in the slot. (Plain assignment
-  // does not promise that order: libstdc++ drops the old count first.)
+  // does not promise that order: libstdc++ drops the old count first.) The
+  // slot takes a reference of its own; `rem_info`, the caller's copy, is
+  // dropped when the operation ends.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   std::shared_ptr<IPeriRemInfo>(rem_info).swap(rem_connection);
   PERI_ENSURE(rem_connection != 0);
 }
@@ -76,5 +82,7 @@ void PeriConnector::ClearIPeriRemInfo() {
   std::shared_ptr<IPeriRemInfo>().swap(rem_connection);
   PERI_ENSURE(rem_connection == 0);
 }
+
+// NOLINTEND(modernize-use-nullptr)
 
 }  // namespace vek::ctlrsvc::peripherals

@@ -70,6 +70,8 @@ std::string PeekSlot() {
 Probe::Probe(std::string name, std::function<void()> on_destroy)
     : name_(std::move(name)), on_destroy_(std::move(on_destroy)) {}
 
+// A failure to allocate the trace entry ends the test program, as it should.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 Probe::~Probe() {
   Trace::Add("~" + name_ + "(" + PeekSlot() + ")");
   if (on_destroy_) {

@@ -67,7 +67,7 @@ std::string Describe(const Handle& handle);
 class Probe final : public IPeriRemInfo {
  public:
   explicit Probe(std::string name, std::function<void()> on_destroy = {});
-  ~Probe() override;
+  ~Probe() override;  // NOLINT(bugprone-exception-escape): see its definition
 
   Probe(const Probe&) = delete;
   Probe& operator=(const Probe&) = delete;

@@ -59,6 +59,8 @@ void Assertion::fatal(const char* component, const char* file, const char* funct
   if (const Handler report = handler.load()) {
     report(component, file, function, line, message);
   }
+  // One formatted write, with no allocation, on the way to abort.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
   std::fprintf(stderr, "[%s] %s:%ld: %s: %s\n", component, file, static_cast<long>(line), function,
                message);
   std::fflush(stderr);
