@@ -8,7 +8,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ binutils libgtest-dev)
 if [[ "${1:-}" == "--all" ]]; then
-  packages+=()
+  # pkg-config and Doxygen for scripts/check-install.sh.
+  packages+=(pkgconf doxygen)
 fi
 
 missing=()
