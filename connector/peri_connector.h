@@ -1,24 +1,32 @@
-// The process-wide connector to the peripherals component's IPeriRemInfo
-// object.
-//
-// One provider module deposits a shared handle to the object, any module
-// fetches its own copy, and the provider empties the slot when the object is
-// to be retired. Handles share ownership: the object lives until the last
-// handle anywhere is dropped and is destroyed by the deleter its provider
-// chose.
-//
-//   PeriConnector::SetIPeriRemInfo(std::make_shared<RemInfo>());  // provider
-//   auto info = PeriConnector::GetIPeriRemInfo();                 // consumer
-//   PeriConnector::ClearIPeriRemInfo();                           // provider
-//
-// Every operation checks the slot's state through vek::lang. While checking is
-// on, a failed condition goes to vek::lang::Assertion::fatal with component
-// "PERIPHERALS" and never returns; while it is off, each operation completes
-// as described under "checking off".
-//
-// Concurrency: GetIPeriRemInfo calls may overlap each other. SetIPeriRemInfo
-// and ClearIPeriRemInfo must not overlap any other call; the callers keep them
-// apart. No lock is taken; only the handles' use counts change atomically.
+/// \file
+/// \brief The process-wide connector to the peripherals component's
+/// IPeriRemInfo object.
+///
+/// One provider module deposits a shared handle to the object, any module
+/// fetches its own copy, and the provider empties the slot when the object is
+/// to be retired. Handles share ownership: the object lives until the last
+/// handle anywhere is dropped and is destroyed by the deleter its provider
+/// chose.
+///
+///     PeriConnector::SetIPeriRemInfo(std::make_shared<RemInfo>());  // provider
+///     auto info = PeriConnector::GetIPeriRemInfo();                 // consumer
+///     PeriConnector::ClearIPeriRemInfo();                           // provider
+///
+/// **Reports.** Every operation checks the slot's state through vek::lang.
+/// While checking is on, a failed condition goes to
+/// `vek::lang::Assertion::fatal` with component `"PERIPHERALS"`, file
+/// `"connector/src/peri_connector.cpp"`, the operation's qualified name, the
+/// line of the check and the message given with the condition below; it does
+/// not return (the default routine aborts; a handler installed with
+/// `vek::lang::Assertion::SetHandler` may throw, and the exception leaves the
+/// operation). While checking is off (`VEK_LANG_DBC=0`, or
+/// `vek::lang::DbC::SetChecking(false)`), each operation completes as its
+/// "Checking off" paragraph says.
+///
+/// **Concurrency.** No lock is taken and no thread started; only the handles'
+/// use counts change atomically. GetIPeriRemInfo calls may overlap each other;
+/// SetIPeriRemInfo and ClearIPeriRemInfo must not overlap any call of the
+/// three, and keeping them apart is the callers' duty.
 #ifndef PERI_CONNECTOR_H
 #define PERI_CONNECTOR_H
 
@@ -30,27 +38,50 @@ namespace vek::ctlrsvc::peripherals {
 
 class IPeriRemInfo;
 
+/// \brief The slot holding the process's one shared handle to IPeriRemInfo.
+///
+/// Calling order: SetIPeriRemInfo, any number of GetIPeriRemInfo, then
+/// ClearIPeriRemInfo; then the cycle may start again. The slot counts as set
+/// when its stored pointer is non-null.
 class PeriConnector {
  public:
-  // Deposits `rem_info`; the slot keeps a reference of its own.
-  // Requires: the slot is empty ("pre-condition failure: rem_connection == 0").
-  // Ensures: the slot is set ("post-condition failure: rem_connection != 0"
-  // when `rem_info` is empty).
-  // Checking off: replaces any handle in the slot; the replaced object, if this
-  // was its last reference, is destroyed with the new handle already in place.
+  /// \brief Deposits `rem_info`; the slot keeps a reference of its own.
+  /// \param rem_info the handle to deposit.
+  /// \pre The slot is empty; else reported:
+  ///      `pre-condition failure: rem_connection == 0`.
+  /// \post The slot is set; when `rem_info` is empty, reported:
+  ///       `post-condition failure: rem_connection != 0`.
+  /// \par Checking off
+  /// Replaces any handle in the slot; the replaced object, if this was its
+  /// last reference, is destroyed with the new handle already in place.
+  /// \par Concurrency
+  /// Must not overlap any other call of the three.
   PERI_CONNECTOR_EXPORT static void SetIPeriRemInfo(std::shared_ptr<IPeriRemInfo> rem_info);
 
-  // Returns a new handle sharing ownership of the deposited object.
-  // Requires: the slot is set ("pre-condition failure: rem_connection != 0").
-  // Checking off: returns a copy of the slot, empty when the slot is.
+  /// \brief Returns a new handle sharing ownership of the deposited object.
+  /// \return a handle that keeps the object alive while it is held, even
+  ///         after the slot is cleared.
+  /// \pre The slot is set; else reported:
+  ///      `pre-condition failure: rem_connection != 0`.
+  /// \par Checking off
+  /// Returns a copy of the slot, empty when the slot is.
+  /// \par Concurrency
+  /// May run on any number of threads at once; must not overlap
+  /// SetIPeriRemInfo or ClearIPeriRemInfo.
   PERI_CONNECTOR_EXPORT static std::shared_ptr<IPeriRemInfo> GetIPeriRemInfo();
 
-  // Drops the slot's reference. Handles fetched earlier stay valid; if the
-  // slot held the last one, the object is destroyed here, with the slot
-  // already empty.
-  // Requires: the slot is set ("pre-condition failure: rem_connection != 0").
-  // Ensures: the slot is empty ("post-condition failure: rem_connection == 0").
-  // Checking off: empties the slot whatever it held.
+  /// \brief Drops the slot's reference.
+  ///
+  /// Handles fetched earlier stay valid; if the slot held the last one, the
+  /// object is destroyed here, with the slot already empty.
+  /// \pre The slot is set; else reported:
+  ///      `pre-condition failure: rem_connection != 0`.
+  /// \post The slot is empty; else reported:
+  ///       `post-condition failure: rem_connection == 0`.
+  /// \par Checking off
+  /// Empties the slot whatever it held.
+  /// \par Concurrency
+  /// Must not overlap any other call of the three.
   PERI_CONNECTOR_EXPORT static void ClearIPeriRemInfo();
 };
 

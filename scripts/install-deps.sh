@@ -13,6 +13,7 @@ if [[ "${1:-}" == "--all" ]]; then
     valgrind                                # memcheck
     g++-mingw-w64-x86-64-posix wine64       # Windows DLLs, tests under Wine
     clang-format clang-tidy cppcheck        # static checks
+    pkgconf doxygen                         # the installed package, the API docs
   )
 fi
 

@@ -1,0 +1,24 @@
+# `docs`: HTML from the public header, when Doxygen is installed. Any warning
+# fails the target.
+find_package(Doxygen QUIET)
+if(NOT DOXYGEN_FOUND)
+  return()
+endif()
+
+set(DOXYGEN_PROJECT_NAME "peri_connector")
+set(DOXYGEN_PROJECT_BRIEF "${PROJECT_DESCRIPTION}")
+set(DOXYGEN_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/docs")
+set(DOXYGEN_STRIP_FROM_PATH "${PROJECT_SOURCE_DIR}/connector")
+set(DOXYGEN_GENERATE_HTML YES)
+set(DOXYGEN_GENERATE_LATEX NO)
+set(DOXYGEN_QUIET YES)
+set(DOXYGEN_WARN_IF_UNDOCUMENTED YES)
+set(DOXYGEN_WARN_NO_PARAMDOC YES)
+set(DOXYGEN_WARN_AS_ERROR FAIL_ON_WARNINGS)
+set(DOXYGEN_ENABLE_PREPROCESSING YES)
+set(DOXYGEN_MACRO_EXPANSION YES)
+set(DOXYGEN_EXPAND_ONLY_PREDEF YES)
+set(DOXYGEN_PREDEFINED "PERI_CONNECTOR_EXPORT=")
+
+doxygen_add_docs(docs "${PROJECT_SOURCE_DIR}/connector/peri_connector.h"
+  COMMENT "Building the API documentation (HTML) in ${PROJECT_BINARY_DIR}/docs/html")

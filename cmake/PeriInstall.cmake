@@ -1,0 +1,98 @@
+# Install rules: the public headers, the shared libraries, the CMake package
+# PeriConnector (targets PeriConnector::peri_connector, ::vek_lang and
+# ::peri_rem_info) and one pkg-config file per library.
+#
+#   <prefix>/include/peri_connector/  peri_connector.h, peri_connector_export.h
+#   <prefix>/include/peri_rem_info/   i_peri_rem_info.h
+#   <prefix>/include/vek_lang/        vek_lang.h, vek_lang_export.h
+#   <prefix>/lib/                     libperi_connector.so.1.0.0, its SONAME and
+#                                     namelink, the same for libvek_lang
+#                                     (Windows: import libraries *.dll.a)
+#   <prefix>/bin/                     Windows: the DLLs
+#   <prefix>/lib/cmake/PeriConnector/ the CMake package
+#   <prefix>/lib/pkgconfig/           peri_connector.pc, vek_lang.pc, peri_rem_info.pc
+#
+# Relocatable: the CMake package finds everything relative to its own place,
+# installed libraries find each other through an $ORIGIN run path, and only
+# the pkg-config files name the prefix, the one given when installing.
+include(CMakePackageConfigHelpers)
+
+set(peri_package_dir "${CMAKE_INSTALL_LIBDIR}/cmake/PeriConnector")
+
+# The connector finds the contract library beside it.
+if(APPLE)
+  set_target_properties(peri_connector PROPERTIES INSTALL_RPATH "@loader_path")
+elseif(UNIX)
+  set_target_properties(peri_connector PROPERTIES INSTALL_RPATH "$ORIGIN")
+endif()
+
+install(TARGETS peri_connector vek_lang peri_rem_info
+  EXPORT PeriConnectorTargets
+  RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT Runtime
+  LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT Runtime
+    NAMELINK_COMPONENT Development
+  ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT Development)
+
+install(FILES
+    "${PROJECT_SOURCE_DIR}/connector/peri_connector.h"
+    "${PROJECT_BINARY_DIR}/connector/include/peri_connector_export.h"
+  DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/peri_connector" COMPONENT Development)
+install(FILES
+    "${PROJECT_SOURCE_DIR}/platform/peripherals/i_peri_rem_info.h"
+  DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/peri_rem_info" COMPONENT Development)
+install(FILES
+    "${PROJECT_SOURCE_DIR}/platform/lang/vek_lang.h"
+    "${PROJECT_BINARY_DIR}/platform/include/vek_lang_export.h"
+  DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/vek_lang" COMPONENT Development)
+
+# The CMake package.
+install(EXPORT PeriConnectorTargets
+  NAMESPACE PeriConnector::
+  DESTINATION "${peri_package_dir}" COMPONENT Development)
+configure_package_config_file(
+  "${CMAKE_CURRENT_LIST_DIR}/package/PeriConnectorConfig.cmake.in"
+  "${PROJECT_BINARY_DIR}/package/PeriConnectorConfig.cmake"
+  INSTALL_DESTINATION "${peri_package_dir}")
+write_basic_package_version_file(
+  "${PROJECT_BINARY_DIR}/package/PeriConnectorConfigVersion.cmake"
+  COMPATIBILITY SameMajorVersion)
+install(FILES
+    "${PROJECT_BINARY_DIR}/package/PeriConnectorConfig.cmake"
+    "${PROJECT_BINARY_DIR}/package/PeriConnectorConfigVersion.cmake"
+  DESTINATION "${peri_package_dir}" COMPONENT Development)
+
+# The pkg-config files. Everything but the prefix is filled in now; the prefix
+# when installing, so that `cmake --install --prefix` is honoured.
+foreach(dir LIBDIR INCLUDEDIR)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
+    set(peri_pc_${dir} "${CMAKE_INSTALL_${dir}}")
+  else()
+    set(peri_pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+  endif()
+endforeach()
+set(PERI_PC_PREFIX "@PERI_PC_PREFIX@")
+
+function(peri_install_pkg_config name description requires requires_private libs)
+  set(peri_pc_name "${name}")
+  set(peri_pc_description "${description}")
+  set(peri_pc_requires "${requires}")
+  set(peri_pc_requires_private "${requires_private}")
+  set(peri_pc_libs "${libs}")
+  set(template "${PROJECT_BINARY_DIR}/package/${name}.pc.in")
+  set(pc_file "${PROJECT_BINARY_DIR}/package/${name}.pc")
+  configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/package/peri.pc.in" "${template}" @ONLY)
+  install(CODE "
+    set(PERI_PC_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
+    configure_file(\"${template}\" \"${pc_file}\" @ONLY)"
+    COMPONENT Development)
+  install(FILES "${pc_file}"
+    DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig" COMPONENT Development)
+endfunction()
+
+# Arguments: name, description, Requires, Requires.private, Libs.
+peri_install_pkg_config(peri_connector "${PROJECT_DESCRIPTION}"
+  peri_rem_info vek_lang "-L\${libdir} -lperi_connector")
+peri_install_pkg_config(vek_lang "Contract library vek::lang (stand-in)"
+  "" "" "-L\${libdir} -lvek_lang")
+peri_install_pkg_config(peri_rem_info "Declaration of IPeriRemInfo (stand-in)"
+  "" "" "")

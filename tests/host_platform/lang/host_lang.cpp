@@ -1,0 +1,29 @@
+#include <vek_lang.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace vek::lang {
+namespace {
+Assertion::Handler handler = nullptr;
+}  // namespace
+
+DbC::DbC() noexcept : active(true) {}
+DbC::~DbC() = default;
+
+void Assertion::fatal(const char* component, const char* file, const char* function,
+                      std::int32_t line, const char* message) {
+  if (handler != nullptr) {
+    handler(component, file, function, line, message);
+  }
+  std::fprintf(stderr, "host: %s\n", message);
+  std::abort();
+}
+
+Assertion::Handler Assertion::SetHandler(Handler new_handler) noexcept {
+  const Handler old = handler;
+  handler = new_handler;
+  return old;
+}
+
+}  // namespace vek::lang
