@@ -11,6 +11,8 @@ function(peri_target_defaults target)
     VISIBILITY_INLINES_HIDDEN ON)
   if(MSVC)
     target_compile_options(${target} PRIVATE /W4 /permissive-)
+    # std::getenv is standard C++; MSVC would have its own _dupenv_s instead.
+    target_compile_definitions(${target} PRIVATE _CRT_SECURE_NO_WARNINGS)
   else()
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   endif()

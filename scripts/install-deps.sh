@@ -6,7 +6,7 @@
 #   bash scripts/install-deps.sh --all    # everything CI runs
 set -euo pipefail
 
-packages=(cmake ninja-build g++ binutils libgtest-dev)
+packages=(cmake ninja-build g++ binutils libgtest-dev git)
 if [[ "${1:-}" == "--all" ]]; then
   packages+=(
     clang libc++-dev libc++abi-dev          # Clang with libc++
@@ -30,7 +30,14 @@ if ((${#missing[@]} == 0)); then
 fi
 
 as_root() {
-  if [[ "$(id -u)" == 0 ]]; then "$@"; else sudo "$@"; fi
+  if [[ "$(id -u)" == 0 ]]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    echo "install-deps: run as root, or install sudo, to install: ${missing[*]}" >&2
+    exit 1
+  fi
 }
 echo "install-deps: installing ${missing[*]}"
 as_root apt-get update

@@ -19,9 +19,14 @@ namespace {
 using vek::ctlrsvc::peripherals::IPeriRemInfo;
 using SetOperation = void (*)(std::shared_ptr<IPeriRemInfo>);
 
-// The exported name of PeriConnector::SetIPeriRemInfo in the Itanium C++ ABI
-// (GCC, Clang, MinGW); libc++ keeps its std types in std::__1.
-#if defined(_LIBCPP_VERSION)
+// The exported name of PeriConnector::SetIPeriRemInfo: MSVC's decoration, or
+// the Itanium C++ ABI's (GCC, Clang, MinGW), where libc++ keeps its std types
+// in std::__1.
+#if defined(_MSC_VER)
+constexpr const char* kSetSymbol =
+    "?SetIPeriRemInfo@PeriConnector@peripherals@ctlrsvc@vek@@SAXV?$shared_ptr@VIPeriRemInfo@"
+    "peripherals@ctlrsvc@vek@@@std@@@Z";
+#elif defined(_LIBCPP_VERSION)
 constexpr const char* kSetSymbol =
     "_ZN3vek7ctlrsvc11peripherals13PeriConnector15SetIPeriRemInfoENSt3__110shared_ptrINS1_"
     "12IPeriRemInfoEEE";

@@ -15,15 +15,15 @@
 #endif
 
 // One contract check: a fresh guard, the condition evaluated only while the
-// guard is active, the guard ended when the statement is over. Reports carry
-// the condition's source text and the place of the check; the build maps
-// __FILE__ to the path relative to the project root.
-#define PERI_CHECK(failure_kind, condition)                              \
-  do {                                                                   \
-    const ::vek::lang::DbC guard;                                        \
-    if (guard.active && !(condition)) {                                  \
-      Fail(failure_kind, #condition, __FILE__, function_name, __LINE__); \
-    }                                                                    \
+// guard is active, the guard ended when the statement is over. A report
+// carries the condition's source text, the line of the check and the
+// enclosing operation's `function_name`.
+#define PERI_CHECK(failure_kind, condition)                    \
+  do {                                                         \
+    const ::vek::lang::DbC guard;                              \
+    if (guard.active && !(condition)) {                        \
+      Fail(failure_kind, #condition, function_name, __LINE__); \
+    }                                                          \
   } while (false)
 
 #define PERI_REQUIRE(condition) PERI_CHECK(pre_failure, condition)
@@ -37,16 +37,18 @@ namespace {
 PERI_CONSTINIT std::shared_ptr<IPeriRemInfo> rem_connection;
 
 constexpr const char* component_tag = "PERIPHERALS";
+// This file's path from the project root, the same on every build machine.
+constexpr const char* source_file = "connector/src/peri_connector.cpp";
 constexpr const char* pre_failure = "pre-condition failure: ";
 constexpr const char* post_failure = "post-condition failure: ";
 
 // Kept out of the checks so that a passing or skipped check builds no message.
-[[noreturn]] void Fail(const char* failure_kind, const char* condition, const char* file,
-                       const char* function_name, int line) {
+[[noreturn]] void Fail(const char* failure_kind, const char* condition, const char* function_name,
+                       int line) {
   std::string message(failure_kind);
   message += condition;
-  ::vek::lang::Assertion::fatal(component_tag, file, function_name, static_cast<std::int32_t>(line),
-                                message.c_str());
+  ::vek::lang::Assertion::fatal(component_tag, source_file, function_name,
+                                static_cast<std::int32_t>(line), message.c_str());
 }
 
 }  // namespace
@@ -61,7 +63,7 @@ void PeriConnector::SetIPeriRemInfo(std::shared_ptr<IPeriRemInfo> rem_info) {
   // by that drop already sees the new handle in the slot. (Plain assignment
   // does not promise that order: libstdc++ drops the old count first.) The
   // slot takes a reference of its own; `rem_info`, the caller's copy, is
-  // dropped when the operation ends.
+  // dropped when the call completes.
   // NOLINTNEXTLINE(performance-unnecessary-value-param)
   std::shared_ptr<IPeriRemInfo>(rem_info).swap(rem_connection);
   PERI_ENSURE(rem_connection != 0);
