@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ binutils libgtest-dev)
 if [[ "${1:-}" == "--all" ]]; then
-  packages+=()
+  packages+=(libbenchmark-dev valgrind)
 fi
 
 missing=()
