@@ -14,6 +14,7 @@ if [[ "${1:-}" == "--all" ]]; then
     g++-mingw-w64-x86-64-posix wine64       # Windows DLLs, tests under Wine
     clang-format clang-tidy cppcheck        # static checks
     pkgconf doxygen                         # the installed package, the API docs
+    libbenchmark-dev                        # the benchmark
   )
 fi
 
