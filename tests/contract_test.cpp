@@ -13,12 +13,6 @@
 namespace peri_test {
 namespace {
 
-constexpr const char* kPre = "pre-condition failure: ";
-constexpr const char* kPost = "post-condition failure: ";
-constexpr const char* kSet = "vek::ctlrsvc::peripherals::PeriConnector::SetIPeriRemInfo";
-constexpr const char* kGet = "vek::ctlrsvc::peripherals::PeriConnector::GetIPeriRemInfo";
-constexpr const char* kClear = "vek::ctlrsvc::peripherals::PeriConnector::ClearIPeriRemInfo";
-
 // ---------------------------------------------------------------------------
 // Every row of the state table, with checking on and off. The test owns a
 // probe "A" (in the slot when the row starts Set), a probe "B" (the set handle

@@ -23,12 +23,9 @@
 namespace peri_test {
 namespace {
 
-constexpr const char* kSetName = "vek::ctlrsvc::peripherals::PeriConnector::SetIPeriRemInfo";
-constexpr const char* kGetName = "vek::ctlrsvc::peripherals::PeriConnector::GetIPeriRemInfo";
-constexpr const char* kClearName = "vek::ctlrsvc::peripherals::PeriConnector::ClearIPeriRemInfo";
-constexpr const char* kSetPre = "pre-condition failure: rem_connection == 0";
-constexpr const char* kSetPost = "post-condition failure: rem_connection != 0";
-constexpr const char* kNotSet = "pre-condition failure: rem_connection != 0";
+const std::string kSetPre = kPre + std::string("rem_connection == 0");
+const std::string kSetPost = kPost + std::string("rem_connection != 0");
+const std::string kNotSet = kPre + std::string("rem_connection != 0");
 
 // Step during which each object was destroyed.
 long current_step = 0;
@@ -133,11 +130,11 @@ class ModelRun {
       }
       last_call_ = "Set " + Describe(shape) + (keep ? ", kept" : ", dropped");
       if (checking_ && slot_.set()) {
-        expected = {kSetName, kSetPre};
+        expected = {kSet, kSetPre.c_str()};
       } else {
         slot_ = shape;
         if (checking_ && !shape.set()) {
-          expected = {kSetName, kSetPost};
+          expected = {kSet, kSetPost.c_str()};
         }
       }
       report = CatchReport([&] { PeriConnector::SetIPeriRemInfo(std::move(argument)); });
@@ -145,7 +142,7 @@ class ModelRun {
       const bool keep = Pick(3) != 0;
       last_call_ = std::string("Get") + (keep ? ", kept" : ", dropped");
       if (checking_ && !slot_.set()) {
-        expected = {kGetName, kNotSet};
+        expected = {kGet, kNotSet.c_str()};
       } else {
         result_shape = slot_;
       }
@@ -159,7 +156,7 @@ class ModelRun {
     } else if (choice < 75) {
       last_call_ = "Clear";
       if (checking_ && !slot_.set()) {
-        expected = {kClearName, kNotSet};
+        expected = {kClear, kNotSet.c_str()};
       } else {
         slot_ = Shape();
       }

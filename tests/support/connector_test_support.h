@@ -22,6 +22,13 @@ using vek::ctlrsvc::peripherals::IPeriRemInfo;
 using vek::ctlrsvc::peripherals::PeriConnector;
 using Handle = std::shared_ptr<IPeriRemInfo>;
 
+// What reports say, spelled out independently of the connector's source.
+constexpr const char* kPre = "pre-condition failure: ";
+constexpr const char* kPost = "post-condition failure: ";
+constexpr const char* kSet = "vek::ctlrsvc::peripherals::PeriConnector::SetIPeriRemInfo";
+constexpr const char* kGet = "vek::ctlrsvc::peripherals::PeriConnector::GetIPeriRemInfo";
+constexpr const char* kClear = "vek::ctlrsvc::peripherals::PeriConnector::ClearIPeriRemInfo";
+
 // The five arguments of one call of Assertion::fatal.
 struct Report {
   std::string component;
