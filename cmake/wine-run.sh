@@ -1,30 +1,66 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Runs a cross-built Windows program under Wine, finding the MinGW runtime
 # DLLs the program links dynamically. Wine keeps its state in a prefix of its
 # own (WINEPREFIX, by default under the temporary directory), made once, under
 # a lock, so that programs started in parallel do not race to create it.
-set -e
+#
+# Wine itself now and then fails to start a program: the client loses its
+# connection to the server ("wine client error"), or the process ends before
+# it prints anything. Such a start is retried, twice at most, with a note on
+# stderr; a program that runs and fails is never run again.
+set -euo pipefail
 runtime_dirs="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)") /usr/x86_64-w64-mingw32/lib"
 for dir in $runtime_dirs; do
-  WINEPATH="${WINEPATH:+$WINEPATH;}Z:$(echo "$dir" | tr '/' '\\')"
+  WINEPATH="${WINEPATH:+$WINEPATH;}Z:${dir//\//\\}"
 done
 export WINEPATH
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEPREFIX="${WINEPREFIX:-${TMPDIR:-/tmp}/peri-connector-wine}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
-if [ -x /usr/lib/wine/wine64 ]; then
+if [[ -x /usr/lib/wine/wine64 ]]; then
   wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver
 else
   wine=wine64 wineserver=wineserver
 fi
 
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+if [[ ! -f $WINEPREFIX/system.reg ]]; then
   (
     flock 9
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    if [[ ! -f $WINEPREFIX/system.reg ]]; then
       "$wine" wineboot --init >/dev/null 2>&1
       "$wineserver" -w
     fi
   ) 9>"$WINEPREFIX.lock"
 fi
-exec "$wine" "$@"
+
+# One server for a whole test run, kept for 30 s after its last program:
+# Debian's wrapper starts it with no persistence, so that it would exit and
+# restart between programs. Exits at once if a server is already running.
+"$wineserver" -p30 2>/dev/null || true
+
+# The program's output passes through as it runs, and a copy is kept to tell
+# Wine's failure to start it from the program's own failure.
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+for attempt in 1 2 3; do
+  {
+    status=0
+    exec 3> >(tee "$out/stderr" >&2)
+    copier=$!
+    "$wine" "$@" 2>&3 3>&- || status=$?
+    exec 3>&-
+    wait "$copier"
+    echo "$status" >"$out/status"
+  } | tee "$out/stdout"
+  status=$(<"$out/status")
+  if ((status == 0)) || ((attempt == 3)); then
+    break
+  fi
+  if grep -q -e '^wine client error' -e '^wine: ' "$out/stderr" ||
+    [[ ! -s $out/stdout && ! -s $out/stderr ]]; then
+    echo "wine-run.sh: Wine did not start $1 (exit code $status, attempt $attempt of 3); starting it again" >&2
+  else
+    break
+  fi
+done
+exit "$status"

@@ -69,7 +69,7 @@ fi
 
 run_program() {  # run_program PATH: runs an installed program, natively or under Wine
   if [[ $mode == mingw ]]; then
-    sh "$source_dir/cmake/wine-run.sh" "$1"
+    bash "$source_dir/cmake/wine-run.sh" "$1"
   else
     env -u LD_LIBRARY_PATH "$1"
   fi
