@@ -33,11 +33,6 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
   ) 9>"$WINEPREFIX.lock"
 fi
 
-# One server for a whole test run, kept for 30 s after its last program:
-# Debian's wrapper starts it with no persistence, so that it would exit and
-# restart between programs. Exits at once if a server is already running.
-"$wineserver" -p30 2>/dev/null || true
-
 # The program's output passes through as it runs, and a copy is kept to tell
 # Wine's failure to start it from the program's own failure.
 out=$(mktemp -d)
