@@ -15,7 +15,8 @@
 # (the first call's symbol binding, Google Benchmark's start and stop) cancel.
 #
 # Environment: PERI_CALLGRIND_N1 / PERI_CALLGRIND_N2 (default 100000 / 200000),
-# PERI_CALLGRIND_BREAKDOWN=0 to skip the per-function breakdown.
+# PERI_CALLGRIND_BREAKDOWN=0 to skip the per-function breakdown, PERI_BENCH
+# to count a peri_bench already built (the bench.callgrind test does).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,10 +26,14 @@ n2=${PERI_CALLGRIND_N2:-200000}
 breakdown=${PERI_CALLGRIND_BREAKDOWN:-1}
 
 command -v valgrind >/dev/null || { echo "callgrind.sh: valgrind is not installed" >&2; exit 1; }
-cmake --preset bench >/dev/null
-cmake --build --preset bench >/dev/null
-bench=build/bench/bin/peri_bench
-work=build/bench/callgrind
+if [[ -n ${PERI_BENCH:-} ]]; then
+  bench=$PERI_BENCH
+else
+  cmake --preset bench >/dev/null
+  cmake --build --preset bench >/dev/null
+  bench=build/bench/bin/peri_bench
+fi
+work=$(dirname "$bench")/callgrind
 mkdir -p "$work"
 
 # Case name and the function that holds its timed loop.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The README's performance table, reproduced: configures and builds the
+# The figures in bench/README.md, reproduced: configures and builds the
 # `bench` preset (Release), runs every case with repetitions in random order,
 # and prints the table (medians) with the machine it ran on. Extra arguments go
 # to peri_bench, after the defaults, e.g. --benchmark_repetitions=3.
@@ -26,4 +26,4 @@ echo "Machine: ${model:-unknown CPU}, $(nproc) CPUs online; $(uname -sr);" \
   "$(c++ --version | head -n1); Google Benchmark" \
   "$(dpkg-query -W -f='${Version}' libbenchmark-dev 2>/dev/null || echo '?')."
 echo
-awk -f bench/table.awk "$results"
+python3 bench/table.py "$results"

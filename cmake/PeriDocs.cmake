@@ -1,14 +1,23 @@
-# `docs`: HTML from the public header, when Doxygen is installed. Any warning
-# fails the target.
+# `docs`: the API documentation as HTML in <build>/docs/html, from the public
+# header, the platform stand-ins' headers and the README as the main page.
+# Any Doxygen warning fails the target. Without Doxygen the target still
+# exists and says how to get it.
 find_package(Doxygen QUIET)
 if(NOT DOXYGEN_FOUND)
+  add_custom_target(docs
+    COMMAND "${CMAKE_COMMAND}" -E echo
+      "docs: Doxygen was not found when this build was configured; install it (on Debian: apt-get install doxygen) and configure again"
+    COMMAND "${CMAKE_COMMAND}" -E false
+    VERBATIM)
   return()
 endif()
 
 set(DOXYGEN_PROJECT_NAME "peri_connector")
+set(DOXYGEN_PROJECT_NUMBER "${PROJECT_VERSION}")
 set(DOXYGEN_PROJECT_BRIEF "${PROJECT_DESCRIPTION}")
 set(DOXYGEN_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/docs")
-set(DOXYGEN_STRIP_FROM_PATH "${PROJECT_SOURCE_DIR}/connector")
+set(DOXYGEN_STRIP_FROM_PATH "${PROJECT_SOURCE_DIR}")
+set(DOXYGEN_USE_MDFILE_AS_MAINPAGE "${PROJECT_SOURCE_DIR}/README.md")
 set(DOXYGEN_GENERATE_HTML YES)
 set(DOXYGEN_GENERATE_LATEX NO)
 set(DOXYGEN_QUIET YES)
@@ -18,7 +27,11 @@ set(DOXYGEN_WARN_AS_ERROR FAIL_ON_WARNINGS)
 set(DOXYGEN_ENABLE_PREPROCESSING YES)
 set(DOXYGEN_MACRO_EXPANSION YES)
 set(DOXYGEN_EXPAND_ONLY_PREDEF YES)
-set(DOXYGEN_PREDEFINED "PERI_CONNECTOR_EXPORT=")
+set(DOXYGEN_PREDEFINED "PERI_CONNECTOR_EXPORT=" "VEK_LANG_EXPORT=")
 
-doxygen_add_docs(docs "${PROJECT_SOURCE_DIR}/connector/peri_connector.h"
+doxygen_add_docs(docs
+    "${PROJECT_SOURCE_DIR}/README.md"
+    "${PROJECT_SOURCE_DIR}/connector/peri_connector.h"
+    "${PROJECT_SOURCE_DIR}/platform/lang/vek_lang.h"
+    "${PROJECT_SOURCE_DIR}/platform/peripherals/i_peri_rem_info.h"
   COMMENT "Building the API documentation (HTML) in ${PROJECT_BINARY_DIR}/docs/html")

@@ -12,9 +12,9 @@
 #   <prefix>/lib/cmake/PeriConnector/ the CMake package
 #   <prefix>/lib/pkgconfig/           peri_connector.pc, vek_lang.pc, peri_rem_info.pc
 #
-# Relocatable: the CMake package finds everything relative to its own place,
-# installed libraries find each other through an $ORIGIN run path, and only
-# the pkg-config files name the prefix, the one given when installing.
+# Relocatable: the CMake package and the pkg-config files find everything
+# relative to their own place, and the installed libraries find each other
+# through an $ORIGIN run path.
 include(CMakePackageConfigHelpers)
 
 set(peri_package_dir "${CMAKE_INSTALL_LIBDIR}/cmake/PeriConnector")
@@ -61,8 +61,16 @@ install(FILES
     "${PROJECT_BINARY_DIR}/package/PeriConnectorConfigVersion.cmake"
   DESTINATION "${peri_package_dir}" COMPONENT Development)
 
-# The pkg-config files. Everything but the prefix is filled in now; the prefix
-# when installing, so that `cmake --install --prefix` is honoured.
+# The pkg-config files, relocatable: each finds the prefix from its own place
+# (pkg-config's ${pcfiledir}), so a moved or copied tree needs no
+# --define-prefix.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  set(peri_pc_prefix "${CMAKE_INSTALL_PREFIX}")
+else()
+  file(RELATIVE_PATH peri_pc_up "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
+  string(REGEX REPLACE "/$" "" peri_pc_up "${peri_pc_up}")
+  set(peri_pc_prefix "\${pcfiledir}/${peri_pc_up}")
+endif()
 foreach(dir LIBDIR INCLUDEDIR)
   if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
     set(peri_pc_${dir} "${CMAKE_INSTALL_${dir}}")
@@ -70,29 +78,25 @@ foreach(dir LIBDIR INCLUDEDIR)
     set(peri_pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
   endif()
 endforeach()
-set(PERI_PC_PREFIX "@PERI_PC_PREFIX@")
 
-function(peri_install_pkg_config name description requires requires_private libs)
+# peri_install_pkg_config(NAME DESCRIPTION VERSION REQUIRES REQUIRES_PRIVATE LIBS)
+function(peri_install_pkg_config name description version requires requires_private libs)
   set(peri_pc_name "${name}")
   set(peri_pc_description "${description}")
+  set(peri_pc_version "${version}")
   set(peri_pc_requires "${requires}")
   set(peri_pc_requires_private "${requires_private}")
   set(peri_pc_libs "${libs}")
-  set(template "${PROJECT_BINARY_DIR}/package/${name}.pc.in")
   set(pc_file "${PROJECT_BINARY_DIR}/package/${name}.pc")
-  configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/package/peri.pc.in" "${template}" @ONLY)
-  install(CODE "
-    set(PERI_PC_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
-    configure_file(\"${template}\" \"${pc_file}\" @ONLY)"
-    COMPONENT Development)
+  configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/package/peri.pc.in" "${pc_file}" @ONLY)
   install(FILES "${pc_file}"
     DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig" COMPONENT Development)
 endfunction()
 
-# Arguments: name, description, Requires, Requires.private, Libs.
-peri_install_pkg_config(peri_connector "${PROJECT_DESCRIPTION}"
+peri_install_pkg_config(peri_connector "${PROJECT_DESCRIPTION}" "${PROJECT_VERSION}"
   peri_rem_info vek_lang "-L\${libdir} -lperi_connector")
-peri_install_pkg_config(vek_lang "Contract library vek::lang (stand-in)"
+get_target_property(peri_vek_lang_version vek_lang VERSION)
+peri_install_pkg_config(vek_lang "Contract library vek::lang (stand-in)" "${peri_vek_lang_version}"
   "" "" "-L\${libdir} -lvek_lang")
-peri_install_pkg_config(peri_rem_info "Declaration of IPeriRemInfo (stand-in)"
+peri_install_pkg_config(peri_rem_info "Declaration of IPeriRemInfo (stand-in)" "${PROJECT_VERSION}"
   "" "" "")

@@ -3,18 +3,18 @@
 # test the project. Packages already present are left alone.
 #
 #   bash scripts/install-deps.sh          # build, test and run the demo with GCC
-#   bash scripts/install-deps.sh --all    # everything CI runs
+#   bash scripts/install-deps.sh --all    # every configuration CI runs
 set -euo pipefail
 
-packages=(cmake ninja-build g++ binutils libgtest-dev git)
+packages=(cmake ninja-build g++ binutils libgtest-dev pkgconf git)
 if [[ "${1:-}" == "--all" ]]; then
   packages+=(
     clang libc++-dev libc++abi-dev          # Clang with libc++
     valgrind                                # memcheck
     g++-mingw-w64-x86-64-posix wine64       # Windows DLLs, tests under Wine
-    clang-format clang-tidy cppcheck        # static checks
-    pkgconf doxygen                         # the installed package, the API docs
-    libbenchmark-dev                        # the benchmark
+    clang-format clang-tidy cppcheck        # the lint configuration
+    doxygen                                 # the API docs
+    libbenchmark-dev python3                # the benchmark and its table
   )
 fi
 

@@ -1,16 +1,26 @@
-// The peripherals component's remote-information interface, as providers and
-// consumers of the connector see it. The connector itself only holds handles
-// to it and needs no more than a forward declaration.
-//
-// This is a stand-in for the component's own declaration: the connector
-// depends on nothing but the class's name and namespace.
+/// \file
+/// \brief Stand-in for the peripherals component's declaration of
+/// IPeriRemInfo.
+///
+/// The connector only holds handles to the object and needs no more than the
+/// class's name and namespace; a code base with the component's own
+/// declaration builds the connector against that instead (see BUILDING.md).
 #ifndef I_PERI_REM_INFO_H
 #define I_PERI_REM_INFO_H
 
 namespace vek::ctlrsvc::peripherals {
 
+/// \brief The peripherals component's remote-information interface
+/// (stand-in).
+///
+/// A provider derives its object from it and deposits a
+/// `std::shared_ptr<IPeriRemInfo>` with PeriConnector::SetIPeriRemInfo. The
+/// virtual destructor lets the last handle, wherever it is dropped, destroy
+/// the provider's derived object. Objects are neither copied nor moved: they
+/// are shared through handles.
 class IPeriRemInfo {
  public:
+  /// \brief Destroys the provider's object through the interface.
   virtual ~IPeriRemInfo() = default;
 
   IPeriRemInfo(const IPeriRemInfo&) = delete;
@@ -19,6 +29,7 @@ class IPeriRemInfo {
   IPeriRemInfo& operator=(IPeriRemInfo&&) = delete;
 
  protected:
+  /// \brief Made only as the base of a provider's object.
   IPeriRemInfo() = default;
 };
 

@@ -1,0 +1,54 @@
+# Installs the build's Runtime and Development components into separate
+# prefixes and checks that each holds its part: Runtime the shared libraries
+# a deployment needs, Development the headers, link-time files and packages.
+#
+#   cmake -DBUILD_DIR=<dir> -DWORK=<dir> -DCONFIG=<config> -P check_components.cmake
+function(install_component component prefix)
+  file(REMOVE_RECURSE "${prefix}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --config "${CONFIG}"
+      --component ${component} --prefix "${prefix}"
+    OUTPUT_QUIET RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "installing the ${component} component failed")
+  endif()
+  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${prefix}" "${prefix}/*")
+  set(files "${files}" PARENT_SCOPE)
+endfunction()
+
+set(errors "")
+function(expect component files regex wanted)
+  list(FILTER files INCLUDE REGEX "${regex}")
+  if(wanted AND NOT files)
+    list(APPEND errors "${component} lacks ${regex}")
+  elseif(NOT wanted AND files)
+    list(APPEND errors "${component} holds ${files}")
+  endif()
+  set(errors "${errors}" PARENT_SCOPE)
+endfunction()
+
+# The shared libraries themselves: lib*.so.1.0.0 and its SONAME link, or the DLLs.
+set(shared "(^lib/libperi_connector\\.so\\.1|^bin/peri_connector\\.dll$)")
+set(development_only "(^include/|^lib/cmake/|^lib/pkgconfig/|\\.dll\\.a$|\\.lib$|\\.so$)")
+
+install_component(Runtime "${WORK}/runtime")
+expect(Runtime "${files}" "${shared}" TRUE)
+expect(Runtime "${files}" "vek_lang" TRUE)
+expect(Runtime "${files}" "${development_only}" FALSE)
+
+install_component(Development "${WORK}/development")
+foreach(wanted
+    "^include/peri_connector/peri_connector\\.h$"
+    "^include/peri_connector/peri_connector_export\\.h$"
+    "^include/peri_rem_info/i_peri_rem_info\\.h$"
+    "^include/vek_lang/vek_lang\\.h$"
+    "^lib/cmake/PeriConnector/PeriConnectorConfig\\.cmake$"
+    "^lib/pkgconfig/peri_connector\\.pc$")
+  expect(Development "${files}" "${wanted}" TRUE)
+endforeach()
+expect(Development "${files}" "${shared}" FALSE)
+
+if(errors)
+  list(JOIN errors "\n  " errors)
+  message(FATAL_ERROR "components:\n  ${errors}")
+endif()
+message(STATUS "Runtime and Development hold their parts")
