@@ -9,7 +9,8 @@
 // (one command; the run path lets the program find the libraries). It uses
 // vek_lang to turn checking off; peri_connector brings the IPeriRemInfo
 // declaration.
-#include <cstdio>
+#include <iomanip>
+#include <iostream>
 #include <memory>
 
 #include <i_peri_rem_info.h>
@@ -23,17 +24,24 @@ using vek::ctlrsvc::peripherals::PeriConnector;
 
 class RemInfo final : public IPeriRemInfo {};
 
+constexpr int kStepWidth = 28;
+
+void Show(const char* step, const std::shared_ptr<IPeriRemInfo>& handle) {
+  std::cout << std::left << std::setw(kStepWidth) << step << " use_count = " << handle.use_count()
+            << '\n';
+}
+
 }  // namespace
 
 int main() {
   PeriConnector::SetIPeriRemInfo(std::make_shared<RemInfo>());
   std::shared_ptr<IPeriRemInfo> info = PeriConnector::GetIPeriRemInfo();
-  std::printf("%-28s use_count = %ld\n", "fetched a handle:", info.use_count());
+  Show("fetched a handle:", info);
   PeriConnector::ClearIPeriRemInfo();
-  std::printf("%-28s use_count = %ld\n", "after clearing the slot:", info.use_count());
+  Show("after clearing the slot:", info);
 
   vek::lang::DbC::SetChecking(false);
-  std::printf("checking off, the empty slot gives %s\n",
-              PeriConnector::GetIPeriRemInfo() ? "a handle" : "an empty handle");
+  std::cout << "checking off, the empty slot gives "
+            << (PeriConnector::GetIPeriRemInfo() ? "a handle" : "an empty handle") << '\n';
   return 0;
 }

@@ -1,6 +1,6 @@
 // Uses the connector with the host's IPeriRemInfo and contract library.
 #include <cstdint>
-#include <cstdio>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -28,13 +28,13 @@ void ThrowReport(const char* component, const char*, const char*, std::int32_t,
 
 int main() {
   PeriConnector::SetIPeriRemInfo(std::make_shared<RemInfo>());
-  std::printf("fetched: %s\n", PeriConnector::GetIPeriRemInfo()->Origin());
+  std::cout << "fetched: " << PeriConnector::GetIPeriRemInfo()->Origin() << '\n';
   PeriConnector::ClearIPeriRemInfo();
   vek::lang::Assertion::SetHandler(&ThrowReport);
   try {
     PeriConnector::GetIPeriRemInfo();
   } catch (const std::runtime_error& report) {
-    std::printf("the host's handler got: %s\n", report.what());
+    std::cout << "the host's handler got: " << report.what() << '\n';
   }
   return 0;
 }

@@ -8,7 +8,7 @@ namespace {
 Assertion::Handler handler = nullptr;
 }  // namespace
 
-DbC::DbC() noexcept : active(true) {}
+DbC::DbC() noexcept = default;
 DbC::~DbC() = default;
 
 void Assertion::fatal(const char* component, const char* file, const char* function,
@@ -16,7 +16,9 @@ void Assertion::fatal(const char* component, const char* file, const char* funct
   if (handler != nullptr) {
     handler(component, file, function, line, message);
   }
-  std::fprintf(stderr, "host: %s\n", message);
+  std::fputs("host: ", stderr);
+  std::fputs(message, stderr);
+  std::fputc('\n', stderr);
   std::abort();
 }
 

@@ -8,14 +8,17 @@
 
 namespace vek::lang {
 
+// Made and ended out of line, as a closed library's guard is.
 class DbC {
  public:
   HOST_LANG_EXPORT DbC() noexcept;
-  HOST_LANG_EXPORT ~DbC();
+  HOST_LANG_EXPORT ~DbC();  // NOLINT(performance-trivially-destructible)
   DbC(const DbC&) = delete;
   DbC& operator=(const DbC&) = delete;
+  DbC(DbC&&) = delete;
+  DbC& operator=(DbC&&) = delete;
 
-  bool active;
+  bool active = true;
 };
 
 class Assertion {

@@ -8,6 +8,14 @@ class IPeriRemInfo {
  public:
   virtual ~IPeriRemInfo() = default;
   virtual const char* Origin() const = 0;
+
+  IPeriRemInfo(const IPeriRemInfo&) = delete;
+  IPeriRemInfo& operator=(const IPeriRemInfo&) = delete;
+  IPeriRemInfo(IPeriRemInfo&&) = delete;
+  IPeriRemInfo& operator=(IPeriRemInfo&&) = delete;
+
+ protected:
+  IPeriRemInfo() = default;
 };
 
 }  // namespace vek::ctlrsvc::peripherals
