@@ -1,5 +1,6 @@
 # `docs`: the API documentation as HTML in <build>/docs/html, from the public
-# header, the platform stand-ins' headers and the README as the main page.
+# header and the platform stand-ins' headers, with the README as the main
+# page and the other documents as pages of their own.
 # Any Doxygen warning fails the target. Without Doxygen the target still
 # exists and says how to get it.
 find_package(Doxygen QUIET)
@@ -31,6 +32,10 @@ set(DOXYGEN_PREDEFINED "PERI_CONNECTOR_EXPORT=" "VEK_LANG_EXPORT=")
 
 doxygen_add_docs(docs
     "${PROJECT_SOURCE_DIR}/README.md"
+    "${PROJECT_SOURCE_DIR}/BUILDING.md"
+    "${PROJECT_SOURCE_DIR}/HACKING.md"
+    "${PROJECT_SOURCE_DIR}/CHANGELOG.md"
+    "${PROJECT_SOURCE_DIR}/bench/README.md"
     "${PROJECT_SOURCE_DIR}/connector/peri_connector.h"
     "${PROJECT_SOURCE_DIR}/platform/lang/vek_lang.h"
     "${PROJECT_SOURCE_DIR}/platform/peripherals/i_peri_rem_info.h"

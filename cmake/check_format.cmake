@@ -2,6 +2,7 @@
 # .clang-format; lists each file that does not.
 #
 #   cmake -DCLANG_FORMAT=<clang-format> -DSOURCE_DIR=<project> -P check_format.cmake
+cmake_minimum_required(VERSION 3.25)
 set(sources "")
 foreach(dir connector platform tests examples bench)
   file(GLOB_RECURSE found "${SOURCE_DIR}/${dir}/*.cpp" "${SOURCE_DIR}/${dir}/*.h")

@@ -3,6 +3,7 @@
 # a deployment needs, Development the headers, link-time files and packages.
 #
 #   cmake -DBUILD_DIR=<dir> -DWORK=<dir> -DCONFIG=<config> -P check_components.cmake
+cmake_minimum_required(VERSION 3.25)
 function(install_component component prefix)
   file(REMOVE_RECURSE "${prefix}")
   execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --config "${CONFIG}"

@@ -4,6 +4,7 @@
 # which records where they were compiled.
 #
 #   cmake -DPREFIX=<prefix> -DFORBIDDEN=<path;...> -DSTRIP=<strip> -P check_tree.cmake
+cmake_minimum_required(VERSION 3.25)
 file(GLOB_RECURSE files LIST_DIRECTORIES false "${PREFIX}/*")
 if(NOT files)
   message(FATAL_ERROR "nothing is installed in ${PREFIX}")

@@ -6,6 +6,7 @@
 #   cmake -DPREFIX=<prefix> -DSOURCE=<cpp> -DEXPECTED=<file> -DOUTPUT=<program>
 #         -DCXX=<compiler> -DPKG_CONFIG=<pkg-config> [-DEMULATOR=<list>]
 #         -P pkg_config_consumer.cmake
+cmake_minimum_required(VERSION 3.25)
 set(ENV{PKG_CONFIG_LIBDIR} "${PREFIX}/lib/pkgconfig")
 unset(ENV{PKG_CONFIG_PATH})
 

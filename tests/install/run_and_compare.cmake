@@ -4,6 +4,7 @@
 # of the comparison.
 #
 #   cmake -DPROGRAM=<path> -DEXPECTED=<file> [-DEMULATOR=<list>] -P run_and_compare.cmake
+cmake_minimum_required(VERSION 3.25)
 foreach(var PROGRAM EXPECTED)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "${var} is not set")

@@ -1,0 +1,63 @@
+# Checks that every relative link in the project's Markdown files resolves:
+# the file or folder exists and, for `file.md#anchor`, the file has a heading
+# with that anchor (GitHub's rule: lower case, punctuation dropped, blanks
+# as hyphens).
+#
+#   cmake -DSOURCE_DIR=<project> -P check_links.cmake
+cmake_minimum_required(VERSION 3.25)
+file(GLOB_RECURSE documents RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.md")
+list(FILTER documents EXCLUDE REGEX "^build/")
+
+function(anchors_of file out)
+  file(STRINGS "${file}" headings REGEX "^#+ ")
+  set(anchors "")
+  foreach(heading IN LISTS headings)
+    string(REGEX REPLACE "^#+ +" "" text "${heading}")
+    string(TOLOWER "${text}" text)
+    string(REGEX REPLACE "[^a-z0-9 _-]" "" text "${text}")
+    string(REPLACE " " "-" text "${text}")
+    list(APPEND anchors "${text}")
+  endforeach()
+  set(${out} "${anchors}" PARENT_SCOPE)
+endfunction()
+
+set(broken "")
+foreach(document IN LISTS documents)
+  file(READ "${SOURCE_DIR}/${document}" text)
+  # Square brackets would group list elements; the link's text is not needed.
+  string(REPLACE "[" "<" text "${text}")
+  string(REPLACE "]" ">" text "${text}")
+  get_filename_component(dir "${SOURCE_DIR}/${document}" DIRECTORY)
+  string(REGEX MATCHALL ">\\([^) ]+\\)" links "${text}")
+  foreach(link IN LISTS links)
+    string(REGEX REPLACE "^>\\((.*)\\)$" "\\1" target "${link}")
+    if(target MATCHES "^[a-z]+:")
+      continue()  # an address, not a file of the project
+    endif()
+    string(REGEX REPLACE "#.*$" "" path "${target}")
+    set(anchor "")
+    if(target MATCHES "#(.+)$")
+      set(anchor "${CMAKE_MATCH_1}")
+    endif()
+    if(path STREQUAL "")
+      set(file "${SOURCE_DIR}/${document}")
+    else()
+      set(file "${dir}/${path}")
+    endif()
+    if(NOT EXISTS "${file}")
+      list(APPEND broken "${document}: ${target}")
+    elseif(anchor)
+      anchors_of("${file}" anchors)
+      if(NOT anchor IN_LIST anchors)
+        list(APPEND broken "${document}: ${target} (no such heading)")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+if(broken)
+  list(JOIN broken "\n  " broken)
+  message(FATAL_ERROR "broken links:\n  ${broken}")
+endif()
+list(LENGTH documents count)
+message(STATUS "the links of ${count} Markdown files resolve")
