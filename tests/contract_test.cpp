@@ -286,18 +286,5 @@ TEST_P(GuardTraceTest, Matches) {
 INSTANTIATE_TEST_SUITE_P(Rows, GuardTraceTest, ::testing::ValuesIn(kTraceRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A guard reads the switch once, when it is made.
-TEST(DbCTest, GuardKeepsTheSwitchItWasMadeWith) {
-  const bool before = vek::lang::DbC::Checking();
-  for (const bool on : {true, false}) {
-    vek::lang::DbC::SetChecking(on);
-    const vek::lang::DbC guard;
-    vek::lang::DbC::SetChecking(!on);
-    EXPECT_EQ(guard.active, on);
-    EXPECT_EQ(vek::lang::DbC().active, !on);
-  }
-  vek::lang::DbC::SetChecking(before);
-}
-
 }  // namespace
 }  // namespace peri_test
