@@ -4,12 +4,16 @@
 // installs so that it can print the report and go on, and once in a child
 // process (this program started again) with no handler, as every program
 // gets it by default: the report on stderr, then std::abort.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iomanip>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #if defined(_WIN32)
 #ifndef NOMINMAX
@@ -26,7 +30,6 @@
 #include <csignal>
 
 #include <cerrno>
-#include <vector>
 
 extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX declares it nowhere
 #endif
@@ -42,6 +45,7 @@ using vek::ctlrsvc::peripherals::IPeriRemInfo;
 using vek::ctlrsvc::peripherals::PeriConnector;
 
 constexpr int kStepWidth = 44;
+constexpr std::size_t kReadSize = 256;
 
 // The argument that makes the program the child that fails by default.
 constexpr const char* kDefaultReportArgument = "--default-report";
@@ -68,7 +72,7 @@ struct ChildResult {
 #if defined(_WIN32)
 // Starts this program again with kDefaultReportArgument, without a shell:
 // its own path comes from the system, quoted (no Windows path holds a '"').
-ChildResult RunChild(const char* /*argv0*/) {
+ChildResult RunChild(const std::string& /*argv0*/) {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
@@ -109,10 +113,11 @@ ChildResult RunChild(const char* /*argv0*/) {
   }
 
   ChildResult result;
-  char buffer[256];
+  std::array<char, kReadSize> buffer{};
   DWORD got = 0;
-  while (ReadFile(read_end, buffer, sizeof buffer, &got, nullptr) != 0 && got > 0) {
-    result.output.append(buffer, got);
+  while (ReadFile(read_end, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr) != 0 &&
+         got > 0) {
+    result.output.append(buffer.data(), got);
   }
   CloseHandle(read_end);
   WaitForSingleObject(process.hProcess, INFINITE);
@@ -128,9 +133,9 @@ ChildResult RunChild(const char* /*argv0*/) {
 #else
 // Starts this program again with kDefaultReportArgument, without a shell,
 // found as the shell found it (argv[0], searched on PATH if it has no '/').
-ChildResult RunChild(const char* argv0) {
-  int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) {
+ChildResult RunChild(const std::string& argv0) {
+  std::array<int, 2> pipe_ends{};
+  if (pipe(pipe_ends.data()) != 0) {
     return {"", "could not be started: no pipe"};
   }
   posix_spawn_file_actions_t actions;
@@ -153,11 +158,11 @@ ChildResult RunChild(const char* argv0) {
   }
 
   ChildResult result;
-  char buffer[256];
+  std::array<char, kReadSize> buffer{};
   for (;;) {
-    const ssize_t got = read(pipe_ends[0], buffer, sizeof buffer);
+    const ssize_t got = read(pipe_ends[0], buffer.data(), buffer.size());
     if (got > 0) {
-      result.output.append(buffer, static_cast<std::size_t>(got));
+      result.output.append(buffer.data(), static_cast<std::size_t>(got));
     } else if (got == 0 || errno != EINTR) {
       break;
     }
@@ -189,7 +194,8 @@ std::string FirstLine(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string(argv[1]) == kDefaultReportArgument) {
+  const std::vector<std::string> arguments(argv, std::next(argv, argc));
+  if (arguments.size() == 2 && arguments[1] == kDefaultReportArgument) {
     // The child: nothing deposited and no handler installed, so the default
     // routine writes the report to stderr and aborts.
     PeriConnector::GetIPeriRemInfo();
@@ -226,7 +232,7 @@ int main(int argc, char** argv) {
   std::cout << "  (rem_connection is the connector's slot: Get requires it to be set)\n";
 
   std::cout << "the same by default, with no handler, in a child process:\n" << std::flush;
-  const ChildResult child = RunChild(argc > 0 ? argv[0] : "");
+  const ChildResult child = RunChild(arguments.empty() ? std::string() : arguments[0]);
   std::cout << "  the child wrote to stderr: " << FirstLine(child.output) << '\n';
   std::cout << "  and " << child.ending << '\n';
   return 0;

@@ -10,6 +10,7 @@
 // standard library implements in its own way): a seed makes the same calls
 // with libstdc++, libc++ and MSVC's library. PERI_MODEL_SEEDS="7,8,9" runs
 // other seeds, PERI_MODEL_CALLS sets the calls per seed.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -322,7 +323,7 @@ constexpr long kCallsShown = 8;
 // One case per seed; a bad PERI_MODEL_SEEDS gives one case that fails with
 // the message.
 struct SeedCase {
-  std::uint32_t seed;
+  std::uint32_t seed = 0;
   std::string error;
 };
 void PrintTo(const SeedCase& seed_case, std::ostream* out) {
@@ -335,10 +336,10 @@ std::vector<SeedCase> SeedCases() {
   if (!parsed.error.empty()) {
     return {{0, parsed.error}};
   }
-  std::vector<SeedCase> cases;
-  for (const std::uint32_t seed : parsed.seeds) {
-    cases.push_back({seed, ""});
-  }
+  std::vector<SeedCase> cases(parsed.seeds.size());
+  std::transform(parsed.seeds.begin(), parsed.seeds.end(), cases.begin(), [](std::uint32_t seed) {
+    return SeedCase{seed, ""};
+  });
   return cases;
 }
 
@@ -374,6 +375,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, ModelTest, ::testing::ValuesIn(SeedCases()), [](
 TEST(ModelDrawTest, SeedGivesTheSameNumbersWithEveryStandardLibrary) {
   std::mt19937 engine(1);
   std::vector<std::uint32_t> drawn;
+  drawn.reserve(12);
   for (int i = 0; i < 12; ++i) {
     drawn.push_back(Draw(engine, 100));
   }

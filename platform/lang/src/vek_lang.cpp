@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <string_view>
 
 namespace vek::lang {
 namespace {
@@ -16,15 +17,10 @@ std::atomic<DbC::Observer> observer{nullptr};
 std::atomic<Assertion::Handler> handler{nullptr};
 
 // Whether `value` equals `word` (lower case), ignoring the case of `value`.
-bool Spells(const char* value, const char* word) noexcept {
-  for (; *value != '\0' && *word != '\0'; ++value, ++word) {
-    const char lower =
-        (*value >= 'A' && *value <= 'Z') ? static_cast<char>(*value - 'A' + 'a') : *value;
-    if (lower != *word) {
-      return false;
-    }
-  }
-  return *value == *word;
+bool Spells(std::string_view value, std::string_view word) noexcept {
+  return std::equal(value.begin(), value.end(), word.begin(), word.end(), [](char a, char b) {
+    return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+  });
 }
 
 bool SpellsAnyOf(const char* value, std::initializer_list<const char*> words) noexcept {
