@@ -371,15 +371,16 @@ INSTANTIATE_TEST_SUITE_P(Seeds, ModelTest, ::testing::ValuesIn(SeedCases()), [](
 });
 
 // The engine's raw output is fixed by the standard and the reduction is this
-// file's, so seed 1 starts with these numbers on every standard library.
-TEST(ModelDrawTest, SeedGivesTheSameNumbersWithEveryStandardLibrary) {
-  std::mt19937 engine(1);
-  std::vector<std::uint32_t> drawn;
-  drawn.reserve(12);
-  for (int i = 0; i < 12; ++i) {
-    drawn.push_back(Draw(engine, 100));
-  }
-  EXPECT_EQ(drawn, (std::vector<std::uint32_t>{45, 39, 24, 68, 63, 13, 91, 41, 59, 32, 48, 49}));
+// file's, so a seed starts with the same calls on every standard library.
+// (A change to the mix of calls changes this list too.)
+using ModelStartTest = ConnectorTest;
+
+TEST_F(ModelStartTest, SeedMakesTheSameCallsWithEveryStandardLibrary) {
+  destroyed_at.clear();
+  ModelRun run(2);
+  EXPECT_EQ(run.Calls(kCallsShown, kCallsShown),
+            "Get, dropped; Set object 0, kept; drop a held handle; Set object 1, dropped; Get, "
+            "kept; checking off; checking on; Clear");
 }
 
 struct SettingRow {
