@@ -71,8 +71,13 @@ class DefaultRoutineTest : public AssertionDeathTest,
 
 TEST_P(DefaultRoutineTest, WritesOneLineWithEveryFieldAndAborts) {
   const std::int32_t line = GetParam().line;
+  // A handler installed and then replaced by null is gone: the default
+  // routine alone reports.
   EXPECT_EXIT(
       {
+        Assertion::SetHandler([](const char*, const char*, const char*, std::int32_t, const char*) {
+          std::fputs("handler ran\n", stderr);
+        });
         Assertion::SetHandler(nullptr);
         Assertion::fatal("TAG", "dir/file.cpp", "ns::Class::Op", line, "what failed");
       },
