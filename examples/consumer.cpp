@@ -63,6 +63,11 @@ void ThrowReport(const char* component, const char* file, const char* function, 
                            ": " + function + ": " + message);
 }
 
+// How the child ended when it ended as std::abort ends a process, said
+// alike on every platform so that the demo's output is the same everywhere.
+constexpr const char* kAborted =
+    "ended as std::abort ends a process (signal SIGABRT on POSIX, exit code 3 on Windows)";
+
 // What the child wrote to stderr, and how it ended, in words.
 struct ChildResult {
   std::string output;
@@ -126,8 +131,7 @@ ChildResult RunChild(const std::string& /*argv0*/) {
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   // std::abort() ends a Windows process with exit code 3.
-  result.ending = code == 3 ? "was ended by std::abort (exit code 3)"
-                            : "ended otherwise: exit code " + std::to_string(code);
+  result.ending = code == 3 ? kAborted : "ended otherwise: exit code " + std::to_string(code);
   return result;
 }
 #else
@@ -172,7 +176,7 @@ ChildResult RunChild(const std::string& argv0) {
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   if (WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT) {
-    result.ending = "was ended by std::abort (signal SIGABRT)";
+    result.ending = kAborted;
   } else if (WIFSIGNALED(status)) {
     result.ending = "ended otherwise: signal " + std::to_string(WTERMSIG(status));
   } else {
