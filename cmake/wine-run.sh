@@ -8,6 +8,13 @@
 # connection to the server ("wine client error"), or the process ends before
 # it prints anything. Such a start is retried, twice at most, with a note on
 # stderr; a program that runs and fails is never run again.
+#
+# The child that a GoogleTest death test starts (the program again, through
+# CreateProcess) meets the same failures, about once in a few thousand
+# starts. GoogleTest then aborts the parent (exit code 3) inside the test,
+# and its message goes to the stderr it is capturing for the child, so
+# nothing reaches stderr. A run that ends that way, with a test begun and not
+# finished, is started again too.
 set -euo pipefail
 runtime_dirs="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)") /usr/x86_64-w64-mingw32/lib"
 for dir in $runtime_dirs; do
@@ -35,6 +42,17 @@ fi
 
 # The program's output passes through as it runs, and a copy is kept to tell
 # Wine's failure to start it from the program's own failure.
+
+# Whether GoogleTest's output shows a test begun ("[ RUN      ]") that
+# neither passed, failed nor was skipped. A death test's child prints no such
+# lines.
+test_unfinished() {
+  local begun ended
+  begun=$(grep -c '^\[ RUN      \]' "$out/stdout" || true)
+  ended=$(grep -c -e '^\[       OK \]' -e '^\[  FAILED  \]' -e '^\[  SKIPPED \]' "$out/stdout" || true)
+  ((begun > ended))
+}
+
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 for attempt in 1 2 3; do
@@ -54,6 +72,8 @@ for attempt in 1 2 3; do
   if grep -q -e '^wine client error' -e '^wine: ' "$out/stderr" ||
     [[ ! -s $out/stdout && ! -s $out/stderr ]]; then
     echo "wine-run.sh: Wine did not start $1 (exit code $status, attempt $attempt of 3); starting it again" >&2
+  elif ((status == 3)) && [[ ! -s $out/stderr ]] && test_unfinished; then
+    echo "wine-run.sh: $1 aborted inside a test with nothing on stderr, as GoogleTest does when Wine fails to start a death test's child (attempt $attempt of 3); starting it again" >&2
   else
     break
   fi

@@ -5,6 +5,7 @@
 // The replaced global allocation functions below serve every module of the
 // process on ELF platforms, the connector's included.
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -75,18 +76,33 @@ HeapUse Measure(const std::function<void()>& call) {
 int live_guards = 0;
 void CountGuards(bool begins) noexcept { live_guards += begins ? 1 : -1; }
 
+// A report thrown without touching the heap (the runtime allocates thrown
+// objects apart from operator new), so that whatever a failed check
+// allocates is the check's own doing.
+struct Reported {
+  std::int32_t line;
+};
+void ThrowWithoutAllocating(const char*, const char*, const char*, std::int32_t line, const char*) {
+  throw Reported{line};
+}
+
 class AllocationTest : public ConnectorTest {
  protected:
   void SetUp() override {
     ConnectorTest::SetUp();
     live_guards = 0;
     vek::lang::DbC::SetObserver(&CountGuards);
+    previous_ = vek::lang::Assertion::SetHandler(&ThrowWithoutAllocating);
   }
   void TearDown() override {
+    vek::lang::Assertion::SetHandler(previous_);
     vek::lang::DbC::SetObserver(nullptr);
     fail_next = false;
     ConnectorTest::TearDown();
   }
+
+ private:
+  vek::lang::Assertion::Handler previous_ = nullptr;
 };
 
 struct QuietRow {
@@ -171,17 +187,26 @@ class FailedCheckTest : public AllocationTest, public ::testing::WithParamInterf
   }
 };
 
+// The handler allocates nothing, so what is counted is the check's message:
+// built on the heap once the condition has failed, freed on the way out.
 TEST_P(FailedCheckTest, FreesItsMessageWhenTheHandlerThrows) {
   Arrange();
   bool reported = false;
-  const HeapUse use =
-      Measure([&] { reported = CatchReport([&] { GetParam().call(Argument()); }).has_value(); });
+  const HeapUse use = Measure([&] {
+    try {
+      GetParam().call(Argument());
+    } catch (const Reported&) {
+      reported = true;
+    }
+  });
   EXPECT_TRUE(reported);
-  EXPECT_GT(use.allocations, 0);  // the message, and the handler's report
+  EXPECT_GT(use.allocations, 0) << "the message was not built on the heap";
   EXPECT_EQ(use.allocations, use.deallocations);
   ExpectStateAfter();
 }
 
+// The first allocation after the condition failed is the message's, and it
+// fails: std::bad_alloc leaves the operation before any report.
 TEST_P(FailedCheckTest, PassesOutOfMemoryOnWhileBuildingItsMessage) {
   Arrange();
   bool reported = false;
@@ -190,7 +215,7 @@ TEST_P(FailedCheckTest, PassesOutOfMemoryOnWhileBuildingItsMessage) {
         try {
           fail_next = true;
           GetParam().call(Argument());
-        } catch (const Report&) {
+        } catch (const Reported&) {
           reported = true;
         }
       },

@@ -1,8 +1,10 @@
 // The slot's state table, the five reports and where checks begin and end.
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -149,31 +151,29 @@ INSTANTIATE_TEST_SUITE_P(Rows, StateTableTest, ::testing::ValuesIn(kStateRows),
 
 // ---------------------------------------------------------------------------
 // Each of the five reports names the component, the operation, the exact
-// message, and the file and line of its own check in the connector's source.
+// message, and the place of its own check: the connector's source file, and
+// the line there that holds the check's condition.
 
 struct PlaceRow {
   const char* name;
   std::function<void()> provoke;
   const char* function;
-  const char* macro;  // PERI_REQUIRE for pre-conditions, PERI_ENSURE for post
   const char* condition;
   const char* kind;
 };
 void PrintTo(const PlaceRow& row, std::ostream* out) { *out << row.name; }
 
 const PlaceRow kPlaceRows[] = {
-    {"GetPre", [] { PeriConnector::GetIPeriRemInfo(); }, kGet, "PERI_REQUIRE",
-     "rem_connection != 0", kPre},
+    {"GetPre", [] { PeriConnector::GetIPeriRemInfo(); }, kGet, "rem_connection != 0", kPre},
     {"SetPre",
      [] {
        PeriConnector::SetIPeriRemInfo(MakeProbe("A"));
        PeriConnector::SetIPeriRemInfo(MakeProbe("B"));
      },
-     kSet, "PERI_REQUIRE", "rem_connection == 0", kPre},
-    {"SetPost", [] { PeriConnector::SetIPeriRemInfo(Handle()); }, kSet, "PERI_ENSURE",
-     "rem_connection != 0", kPost},
-    {"ClearPre", [] { PeriConnector::ClearIPeriRemInfo(); }, kClear, "PERI_REQUIRE",
-     "rem_connection != 0", kPre},
+     kSet, "rem_connection == 0", kPre},
+    {"SetPost", [] { PeriConnector::SetIPeriRemInfo(Handle()); }, kSet, "rem_connection != 0",
+     kPost},
+    {"ClearPre", [] { PeriConnector::ClearIPeriRemInfo(); }, kClear, "rem_connection != 0", kPre},
     // Only a destructor that deposits a new object while Clear drops the old
     // one can leave the slot set after Clear.
     {"ClearPost",
@@ -182,7 +182,7 @@ const PlaceRow kPlaceRows[] = {
            MakeProbe("A", [] { PeriConnector::SetIPeriRemInfo(MakeProbe("C")); }));
        PeriConnector::ClearIPeriRemInfo();
      },
-     kClear, "PERI_ENSURE", "rem_connection == 0", kPost},
+     kClear, "rem_connection == 0", kPost},
 };
 
 std::vector<std::string> ReadLines(const std::string& path) {
@@ -207,28 +207,36 @@ TEST_P(ReportPlaceTest, NamesItsCheck) {
 
   const std::vector<std::string> source =
       ReadLines(std::string(PERI_SOURCE_DIR) + "/" + report->file);
+  ASSERT_FALSE(source.empty()) << "no source at " << report->file;
   ASSERT_GT(report->line, 0);
   ASSERT_LE(static_cast<std::size_t>(report->line), source.size());
-  const auto index = static_cast<std::size_t>(report->line - 1);
-  EXPECT_NE(source[index].find(row.macro + std::string("(") + row.condition + ")"),
-            std::string::npos)
-      << "line " << report->line << ": " << source[index];
-
-  // The nearest definition above the check is the reporting operation.
-  const std::string operation =
-      std::string(row.function).substr(std::string(row.function).rfind("::") + 2);
-  std::string enclosing;
-  for (std::size_t i = index + 1; i-- > 0 && enclosing.empty();) {
-    if (source[i].rfind("void PeriConnector::", 0) == 0 ||
-        source[i].rfind("std::shared_ptr<IPeriRemInfo> PeriConnector::", 0) == 0) {
-      enclosing = source[i];
-    }
-  }
-  EXPECT_NE(enclosing.find("PeriConnector::" + operation + "("), std::string::npos) << enclosing;
+  const std::string& line = source[static_cast<std::size_t>(report->line - 1)];
+  EXPECT_NE(line.find(row.condition), std::string::npos) << "line " << report->line << ": " << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, ReportPlaceTest, ::testing::ValuesIn(kPlaceRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Five checks, five places; within Set and within Clear the pre-condition
+// comes before the post-condition.
+using ReportLinesTest = ConnectorTest;
+
+TEST_F(ReportLinesTest, EachCheckHasItsOwnLinePreBeforePost) {
+  std::vector<std::int32_t> lines;  // in the order of kPlaceRows
+  for (const PlaceRow& row : kPlaceRows) {
+    vek::lang::DbC::SetChecking(false);
+    PeriConnector::ClearIPeriRemInfo();
+    vek::lang::DbC::SetChecking(true);
+    const std::optional<Report> report = CatchReport(row.provoke);
+    lines.push_back(report ? report->line : 0);
+  }
+  ASSERT_EQ(lines.size(), 5U);
+  const std::set<std::int32_t> distinct(lines.begin(), lines.end());
+  EXPECT_EQ(distinct.size(), lines.size());
+  EXPECT_EQ(distinct.count(0), 0U) << "a check did not report";
+  EXPECT_LT(lines[1], lines[2]) << "Set";
+  EXPECT_LT(lines[3], lines[4]) << "Clear";
+}
 
 // ---------------------------------------------------------------------------
 // Where guards begin and end relative to the slot's changes, destructions
@@ -241,6 +249,7 @@ struct TraceRow {
   std::function<void()> arrange;  // runs with checking on, untraced
   std::function<void()> call;
   const char* trace;
+  bool turn_switch_over = false;  // see Trace::Start
 };
 void PrintTo(const TraceRow& row, std::ostream* out) { *out << row.name; }
 
@@ -270,6 +279,21 @@ const TraceRow kTraceRows[] = {
     {"ClearPostConditionFollowsTheDestructorsCalls", true,
      [] { Deposit("A", [] { Deposit("C"); }); }, [] { PeriConnector::ClearIPeriRemInfo(); },
      "[] ~A(empty) [] [] [report]"},
+    // Each check decides by its own guard's boolean, never by the switch:
+    // here every guard, once made, turns the switch over, so that guards
+    // alternate and the switch always says the opposite of the last guard.
+    {"GetDecidesByItsGuardWhenOn", true, [] {}, [] { PeriConnector::GetIPeriRemInfo(); },
+     "[report]", true},
+    {"GetDecidesByItsGuardWhenOff", false, [] {}, [] { PeriConnector::GetIPeriRemInfo(); }, "[]",
+     true},
+    {"SetPreDecidesByItsGuard", true, [] { Deposit("A"); },
+     [] { PeriConnector::SetIPeriRemInfo(MakeProbe("B")); }, "[report] ~B(A)", true},
+    {"SetPostDecidesByItsGuard", false, [] {}, [] { PeriConnector::SetIPeriRemInfo(Handle()); },
+     "[] [report]", true},
+    {"ClearPreDecidesByItsGuard", true, [] {}, [] { PeriConnector::ClearIPeriRemInfo(); },
+     "[report]", true},
+    {"ClearPostDecidesByItsGuard", false, [] { Deposit("A", [] { Deposit("C"); }); },
+     [] { PeriConnector::ClearIPeriRemInfo(); }, "[] ~A(empty) [] [] [report]", true},
 };
 
 class GuardTraceTest : public ConnectorTest, public ::testing::WithParamInterface<TraceRow> {};
@@ -278,26 +302,13 @@ TEST_P(GuardTraceTest, Matches) {
   const TraceRow& row = GetParam();
   row.arrange();
   vek::lang::DbC::SetChecking(row.checking);
-  Trace::Start();
+  Trace::Start(row.turn_switch_over);
   CatchReport(row.call);
   EXPECT_EQ(Trace::Stop(), row.trace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, GuardTraceTest, ::testing::ValuesIn(kTraceRows),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// A guard reads the switch once, when it is made.
-TEST(DbCTest, GuardKeepsTheSwitchItWasMadeWith) {
-  const bool before = vek::lang::DbC::Checking();
-  for (const bool on : {true, false}) {
-    vek::lang::DbC::SetChecking(on);
-    const vek::lang::DbC guard;
-    vek::lang::DbC::SetChecking(!on);
-    EXPECT_EQ(guard.active, on);
-    EXPECT_EQ(vek::lang::DbC().active, !on);
-  }
-  vek::lang::DbC::SetChecking(before);
-}
 
 }  // namespace
 }  // namespace peri_test

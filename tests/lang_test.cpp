@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -24,12 +26,37 @@ const auto kAborted = ::testing::ExitedWithCode(3);
 const auto kAborted = ::testing::KilledBySignal(SIGABRT);
 #endif
 
-// The line the default routine writes for a Get on the empty slot. Kept to
-// the regular-expression syntax that GoogleTest supports everywhere.
-constexpr const char* kGetOnEmptyLine =
-    "\\[PERIPHERALS\\] connector/src/peri_connector\\.cpp:.+: "
-    "vek::ctlrsvc::peripherals::PeriConnector::GetIPeriRemInfo: "
-    "pre-condition failure: rem_connection != 0\n";
+// A death test's whole stderr, not a pattern in it.
+::testing::Matcher<const std::string&> Exactly(const std::string& output) { return output; }
+
+std::string GetOnEmptyLine(std::int32_t line) {
+  return "[PERIPHERALS] connector/src/peri_connector.cpp:" + std::to_string(line) +
+         ": vek::ctlrsvc::peripherals::PeriConnector::GetIPeriRemInfo: "
+         "pre-condition failure: rem_connection != 0\n";
+}
+
+// The default routine's whole output: one line holding the five fields.
+std::string DefaultLine(const char* component, const char* file, const char* function,
+                        std::int64_t line, const char* message) {
+  return std::string("[") + component + "] " + file + ":" + std::to_string(line) + ": " + function +
+         ": " + message + "\n";
+}
+
+struct FatalRow {
+  const char* name;
+  std::int32_t line;
+};
+void PrintTo(const FatalRow& row, std::ostream* out) { *out << row.name; }
+
+// Lines at the ends of the 32-bit range, so that a narrower or unsigned
+// format shows.
+const FatalRow kFatalRows[] = {
+    {"Ordinary", 42},
+    {"Zero", 0},
+    {"Negative", -7},
+    {"Largest", std::numeric_limits<std::int32_t>::max()},
+    {"Smallest", std::numeric_limits<std::int32_t>::min()},
+};
 
 class AssertionDeathTest : public ::testing::Test {
  protected:
@@ -39,16 +66,59 @@ class AssertionDeathTest : public ::testing::Test {
   }
 };
 
-TEST_F(AssertionDeathTest, DefaultRoutineWritesTheReportAndAborts) {
+class DefaultRoutineTest : public AssertionDeathTest,
+                           public ::testing::WithParamInterface<FatalRow> {};
+
+TEST_P(DefaultRoutineTest, WritesOneLineWithEveryFieldAndAborts) {
+  const std::int32_t line = GetParam().line;
+  // A handler installed and then replaced by null is gone: the default
+  // routine alone reports.
+  EXPECT_EXIT(
+      {
+        Assertion::SetHandler([](const char*, const char*, const char*, std::int32_t, const char*) {
+          std::fputs("handler ran\n", stderr);
+        });
+        Assertion::SetHandler(nullptr);
+        Assertion::fatal("TAG", "dir/file.cpp", "ns::Class::Op", line, "what failed");
+      },
+      kAborted, Exactly(DefaultLine("TAG", "dir/file.cpp", "ns::Class::Op", line, "what failed")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, DefaultRoutineTest, ::testing::ValuesIn(kFatalRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The line of the check in the connector, as the failure routine receives it.
+std::int32_t LineOfGetsCheck() {
+  struct Line {
+    std::int32_t value;
+  };
+  const Assertion::Handler previous =
+      Assertion::SetHandler([](const char*, const char*, const char*, std::int32_t line,
+                               const char*) { throw Line{line}; });
+  std::int32_t line = 0;
+  try {
+    PeriConnector::GetIPeriRemInfo();
+  } catch (const Line& thrown) {
+    line = thrown.value;
+  }
+  Assertion::SetHandler(previous);
+  return line;
+}
+
+// What a user sees by default when a check fails: the line names the check.
+TEST_F(AssertionDeathTest, ConnectorsReportByDefaultIsOneLineNamingItsCheck) {
+  const std::int32_t line = LineOfGetsCheck();
+  ASSERT_GT(line, 0);
   EXPECT_EXIT(
       {
         Assertion::SetHandler(nullptr);
         PeriConnector::GetIPeriRemInfo();
       },
-      kAborted, kGetOnEmptyLine);
+      kAborted, Exactly(GetOnEmptyLine(line)));
 }
 
 TEST_F(AssertionDeathTest, HandlerThatReturnsDoesNotMakeFatalReturn) {
+  const std::int32_t line = LineOfGetsCheck();
   EXPECT_EXIT(
       {
         Assertion::SetHandler([](const char*, const char*, const char*, std::int32_t, const char*) {
@@ -58,7 +128,7 @@ TEST_F(AssertionDeathTest, HandlerThatReturnsDoesNotMakeFatalReturn) {
         std::fputs("fatal returned\n", stderr);
         std::exit(0);
       },
-      kAborted, std::string("handler ran\n") + kGetOnEmptyLine);
+      kAborted, Exactly("handler ran\n" + GetOnEmptyLine(line)));
 }
 
 TEST(AssertionTest, ThrowingHandlerCarriesTheReportToTheCaller) {
@@ -78,6 +148,42 @@ TEST(AssertionTest, ThrowingHandlerCarriesTheReportToTheCaller) {
     EXPECT_EQ(thrown.fields, "TAG|dir/file.cpp|ns::Class::Op|-7|what failed");
   }
   Assertion::SetHandler(previous);
+}
+
+void HandlerA(const char*, const char*, const char*, std::int32_t, const char*) {}
+void HandlerB(const char*, const char*, const char*, std::int32_t, const char*) {}
+
+// A host that restores the handler it found, or chains to it, relies on
+// getting the one it replaced.
+TEST(AssertionTest, SetHandlerReturnsTheHandlerItReplaces) {
+  const Assertion::Handler original = Assertion::SetHandler(&HandlerA);
+  EXPECT_EQ(Assertion::SetHandler(&HandlerB), &HandlerA);
+  EXPECT_EQ(Assertion::SetHandler(nullptr), &HandlerB);
+  EXPECT_EQ(Assertion::SetHandler(&HandlerA), nullptr);
+  EXPECT_EQ(Assertion::SetHandler(original), &HandlerA);
+}
+
+void ObserverA(bool) noexcept {}
+void ObserverB(bool) noexcept {}
+
+TEST(DbCTest, SetObserverReturnsTheObserverItReplaces) {
+  const DbC::Observer original = DbC::SetObserver(&ObserverA);
+  EXPECT_EQ(DbC::SetObserver(&ObserverB), &ObserverA);
+  EXPECT_EQ(DbC::SetObserver(nullptr), &ObserverB);
+  EXPECT_EQ(DbC::SetObserver(original), nullptr);
+}
+
+// A guard reads the switch once, when it is made.
+TEST(DbCTest, GuardKeepsTheSwitchItWasMadeWith) {
+  const bool before = DbC::Checking();
+  for (const bool on : {true, false}) {
+    DbC::SetChecking(on);
+    const DbC guard;
+    DbC::SetChecking(!on);
+    EXPECT_EQ(guard.active, on);
+    EXPECT_EQ(DbC().active, !on);
+  }
+  DbC::SetChecking(before);
 }
 
 }  // namespace

@@ -3,11 +3,17 @@
 // holds, every object's use count, and the call during which each object is
 // destroyed.
 //
-// Seeds are fixed, so a run is reproducible; a failure names its seed and
-// step. PERI_MODEL_SEEDS="7,8,9" runs other seeds, PERI_MODEL_CALLS sets the
-// calls per seed.
+// One test per seed, so that a failure names its seed and seeds run in
+// parallel; within a seed a failure names its step. The numbers are the
+// Mersenne Twister's raw output (which the C++ standard fixes) reduced by
+// this file's own code, not by the standard distributions (which each
+// standard library implements in its own way): a seed makes the same calls
+// with libstdc++, libc++ and MSVC's library. PERI_MODEL_SEEDS="7,8,9" runs
+// other seeds, PERI_MODEL_CALLS sets the calls per seed.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +28,20 @@
 
 namespace peri_test {
 namespace {
+
+// A number from 0 to n - 1, each equally likely, from the engine's raw
+// 32-bit output: draws at or above the largest multiple of n below 2^32 are
+// thrown away.
+std::uint32_t Draw(std::mt19937& engine, std::uint32_t n) {
+  constexpr std::uint64_t kRange = std::uint64_t{1} << 32;
+  const std::uint64_t limit = kRange - kRange % n;
+  for (;;) {
+    const std::uint64_t raw = engine();
+    if (raw < limit) {
+      return static_cast<std::uint32_t>(raw % n);
+    }
+  }
+}
 
 const std::string kSetPre = kPre + std::string("rem_connection == 0");
 const std::string kSetPost = kPost + std::string("rem_connection != 0");
@@ -71,18 +91,24 @@ class ModelRun {
   explicit ModelRun(std::uint32_t seed) : random_(seed) {}
 
   // Makes `calls` random calls; stops at the first divergence from the model.
-  void Calls(long calls) {
+  // Returns the first `shown` calls, for the log.
+  std::string Calls(long calls, long shown) {
+    std::string first;
     for (current_step = 1; current_step <= calls; ++current_step) {
       Step();
+      if (current_step <= shown) {
+        first += (first.empty() ? "" : "; ") + last_call_;
+      }
       if (::testing::Test::HasFailure()) {
         ADD_FAILURE() << "diverged at step " << current_step << " (" << last_call_ << ")";
-        return;
+        break;
       }
     }
+    return first;
   }
 
  private:
-  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  int Pick(int n) { return static_cast<int>(Draw(random_, static_cast<std::uint32_t>(n))); }
 
   Shape NewObject(Handle& handle) {
     const int id = next_block_++;
@@ -232,41 +258,199 @@ class ModelRun {
   std::string last_call_;
 };
 
-std::vector<std::uint32_t> Seeds() {
-  if (const char* list = std::getenv("PERI_MODEL_SEEDS")) {
-    std::vector<std::uint32_t> seeds;
-    std::stringstream in(list);
-    for (std::string seed; std::getline(in, seed, ',');) {
-      seeds.push_back(static_cast<std::uint32_t>(std::stoul(seed)));
-    }
-    return seeds;
+// The random test's settings, read from the environment. A bad value fails
+// the run with a message saying what was expected.
+constexpr std::uint64_t kMaxCalls = 1000000000;
+
+// Whether `text` is a whole number from 0 to `max`, in decimal digits only.
+bool ParseWhole(const std::string& text, std::uint64_t max, std::uint64_t& value) {
+  if (text.empty() || text.size() > 10) {
+    return false;
   }
-  return {1, 2, 3, 4, 5, 6};
+  value = 0;
+  for (const char digit : text) {
+    if (digit < '0' || digit > '9') {
+      return false;
+    }
+    value = value * 10 + static_cast<std::uint64_t>(digit - '0');
+  }
+  return value <= max;
 }
 
-long CallsPerSeed() {
-  const char* calls = std::getenv("PERI_MODEL_CALLS");
-  return calls != nullptr ? std::stol(calls) : 50000;
+struct Seeds {
+  std::vector<std::uint32_t> seeds;
+  std::string error;
+};
+
+Seeds ParseSeeds(const std::string& text) {
+  Seeds parsed;
+  std::stringstream in(text);
+  std::string item;
+  bool valid = !text.empty() && text.back() != ',';
+  while (valid && std::getline(in, item, ',')) {
+    std::uint64_t seed = 0;
+    valid = ParseWhole(item, 0xFFFFFFFF, seed);
+    parsed.seeds.push_back(static_cast<std::uint32_t>(seed));
+  }
+  if (!valid) {
+    parsed.seeds.clear();
+    parsed.error = "PERI_MODEL_SEEDS=\"" + text +
+                   "\": expected seeds separated by commas, each a whole number from 0 to "
+                   "4294967295, for example \"7,8,9\"";
+  }
+  return parsed;
 }
 
-using ModelTest = ConnectorTest;
+struct Calls {
+  long calls = 0;
+  std::string error;
+};
 
-TEST_F(ModelTest, RandomCallsFollowTheModel) {
-  for (const std::uint32_t seed : Seeds()) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    destroyed_at.clear();
-    vek::lang::DbC::SetChecking(true);
-    {
-      ModelRun run(seed);
-      run.Calls(CallsPerSeed());
-      vek::lang::DbC::SetChecking(false);
-      PeriConnector::ClearIPeriRemInfo();
-    }
-    if (HasFailure()) {
-      return;
-    }
+Calls ParseCalls(const std::string& text) {
+  std::uint64_t calls = 0;
+  if (ParseWhole(text, kMaxCalls, calls) && calls > 0) {
+    return {static_cast<long>(calls), ""};
+  }
+  return {0, "PERI_MODEL_CALLS=\"" + text +
+                 "\": expected the number of calls per seed, a whole number from 1 to " +
+                 std::to_string(kMaxCalls)};
+}
+
+// Calls per seed when PERI_MODEL_CALLS is not set.
+constexpr long kDefaultCalls = 50000;
+constexpr long kCallsShown = 8;
+
+// One case per seed; a bad PERI_MODEL_SEEDS gives one case that fails with
+// the message.
+struct SeedCase {
+  std::uint32_t seed = 0;
+  std::string error;
+};
+void PrintTo(const SeedCase& seed_case, std::ostream* out) {
+  *out << (seed_case.error.empty() ? std::to_string(seed_case.seed) : "a bad setting");
+}
+
+std::vector<SeedCase> SeedCases() {
+  const char* list = std::getenv("PERI_MODEL_SEEDS");
+  const Seeds parsed = list != nullptr ? ParseSeeds(list) : Seeds{{1, 2, 3, 4, 5, 6}, ""};
+  if (!parsed.error.empty()) {
+    return {{0, parsed.error}};
+  }
+  std::vector<SeedCase> cases(parsed.seeds.size());
+  std::transform(parsed.seeds.begin(), parsed.seeds.end(), cases.begin(), [](std::uint32_t seed) {
+    return SeedCase{seed, ""};
+  });
+  return cases;
+}
+
+class ModelTest : public ConnectorTest, public ::testing::WithParamInterface<SeedCase> {};
+
+TEST_P(ModelTest, RandomCallsFollowTheModel) {
+  const SeedCase& seed_case = GetParam();
+  if (!seed_case.error.empty()) {
+    FAIL() << seed_case.error;
+  }
+  const char* calls_setting = std::getenv("PERI_MODEL_CALLS");
+  const Calls calls =
+      calls_setting != nullptr ? ParseCalls(calls_setting) : Calls{kDefaultCalls, ""};
+  if (!calls.error.empty()) {
+    FAIL() << calls.error;
+  }
+
+  destroyed_at.clear();
+  vek::lang::DbC::SetChecking(true);
+  ModelRun run(seed_case.seed);
+  const std::string first = run.Calls(calls.calls, kCallsShown);
+  std::cout << "seed " << seed_case.seed << ", " << calls.calls << " calls; the first: " << first
+            << '\n';
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ModelTest, ::testing::ValuesIn(SeedCases()), [](const auto& info) {
+  return info.param.error.empty() ? "Seed" + std::to_string(info.param.seed)
+                                  : std::string("BadSetting");
+});
+
+// The engine's raw output is fixed by the standard and the reduction is this
+// file's, so a seed starts with the same calls on every standard library.
+// (A change to the mix of calls changes this list too.)
+using ModelStartTest = ConnectorTest;
+
+TEST_F(ModelStartTest, SeedMakesTheSameCallsWithEveryStandardLibrary) {
+  destroyed_at.clear();
+  ModelRun run(2);
+  EXPECT_EQ(run.Calls(kCallsShown, kCallsShown),
+            "Get, dropped; Set object 0, kept; drop a held handle; Set object 1, dropped; Get, "
+            "kept; checking off; checking on; Clear");
+}
+
+struct SettingRow {
+  const char* name;
+  const char* text;
+  bool valid;
+};
+void PrintTo(const SettingRow& row, std::ostream* out) { *out << row.name; }
+
+const SettingRow kSeedRows[] = {
+    {"One", "7", true},
+    {"Several", "7,8,9", true},
+    {"Ends", "0,4294967295", true},
+    {"Empty", "", false},
+    {"TooLarge", "4294967296", false},
+    {"Negative", "-1", false},
+    {"EmptyItem", "7,,8", false},
+    {"TrailingComma", "7,", false},
+    {"Blank", "7, 8", false},
+    {"Word", "seven", false},
+    {"Hex", "0x10", false},
+};
+
+class SeedSettingTest : public ::testing::TestWithParam<SettingRow> {};
+
+TEST_P(SeedSettingTest, IsASeedListOrSaysWhatWasExpected) {
+  const SettingRow& row = GetParam();
+  const Seeds parsed = ParseSeeds(row.text);
+  if (row.valid) {
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_FALSE(parsed.seeds.empty());
+  } else {
+    EXPECT_TRUE(parsed.seeds.empty());
+    EXPECT_EQ(parsed.error, "PERI_MODEL_SEEDS=\"" + std::string(row.text) +
+                                "\": expected seeds separated by commas, each a whole number "
+                                "from 0 to 4294967295, for example \"7,8,9\"");
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, SeedSettingTest, ::testing::ValuesIn(kSeedRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SeedSettingTest, KeepsTheSeedsInOrder) {
+  EXPECT_EQ(ParseSeeds("9,0,4294967295").seeds, (std::vector<std::uint32_t>{9, 0, 4294967295U}));
+}
+
+const SettingRow kCallRows[] = {
+    {"One", "1", true},      {"Many", "200000", true},         {"Most", "1000000000", true},
+    {"Zero", "0", false},    {"TooMany", "1000000001", false}, {"Negative", "-5", false},
+    {"Word", "many", false}, {"Suffix", "10k", false},         {"Empty", "", false},
+    {"Blank", " 5", false},
+};
+
+class CallsSettingTest : public ::testing::TestWithParam<SettingRow> {};
+
+TEST_P(CallsSettingTest, IsACountOrSaysWhatWasExpected) {
+  const SettingRow& row = GetParam();
+  const Calls parsed = ParseCalls(row.text);
+  if (row.valid) {
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(std::to_string(parsed.calls), row.text);
+  } else {
+    EXPECT_EQ(parsed.error, "PERI_MODEL_CALLS=\"" + std::string(row.text) +
+                                "\": expected the number of calls per seed, a whole number "
+                                "from 1 to 1000000000");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CallsSettingTest, ::testing::ValuesIn(kCallRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace peri_test

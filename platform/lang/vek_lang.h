@@ -20,10 +20,14 @@ namespace vek::lang {
 // Check guard. `active` is taken from the process-wide checking switch when
 // the guard is constructed: true means the condition is to be evaluated.
 //
-// The switch is on by default. It is off when the process starts with the
-// environment variable VEK_LANG_DBC set to "0", "off" or "false", and a host
-// may change it at any time with `SetChecking`. A guard that already exists
-// keeps the value it read.
+// The switch is on by default. The environment variable VEK_LANG_DBC, read
+// once when this library is loaded, sets where it starts, whatever the case
+// of its letters: "0", "off", "false" or "no" turn it off; "1", "on", "true",
+// "yes" or an empty value leave it on. Any other value leaves it on and writes
+// one line to stderr naming the variable and the value it ignored:
+//   vek_lang: ignoring VEK_LANG_DBC="<value>"; checking stays on (...)
+// A host may change the switch at any time with `SetChecking`, whatever the
+// environment said. A guard that already exists keeps the value it read.
 class DbC {
  public:
   VEK_LANG_EXPORT DbC() noexcept;

@@ -6,6 +6,7 @@ namespace peri_test {
 namespace {
 
 bool tracing = false;
+bool turning_switch_over = false;
 std::string trace;
 
 void OnGuard(bool begins) noexcept {
@@ -14,6 +15,9 @@ void OnGuard(bool begins) noexcept {
   }
   if (begins) {
     Trace::Add("[");
+    if (turning_switch_over) {
+      vek::lang::DbC::SetChecking(!vek::lang::DbC::Checking());
+    }
   } else {
     trace += ']';
   }
@@ -27,15 +31,17 @@ void ThrowReport(const char* component, const char* file, const char* function, 
   throw Report{component, file, function, line, message};
 }
 
-void Trace::Start() {
+void Trace::Start(bool turn_switch_over) {
   trace.clear();
   tracing = true;
+  turning_switch_over = turn_switch_over;
   vek::lang::DbC::SetObserver(&OnGuard);
 }
 
 std::string Trace::Stop() {
   vek::lang::DbC::SetObserver(nullptr);
   tracing = false;
+  turning_switch_over = false;
   return std::exchange(trace, {});
 }
 

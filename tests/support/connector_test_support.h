@@ -55,9 +55,11 @@ std::optional<Report> CatchReport(Call&& call) {
 
 // Records, in order, guard begins "[" and ends "]", reports "report" and
 // probe destructions "~name(slot)", as one line such as "[] ~A(empty) []".
+// With `turn_switch_over` each guard, once made, turns the checking switch
+// over, so that the switch then says the opposite of the guard's boolean.
 class Trace {
  public:
-  static void Start();
+  static void Start(bool turn_switch_over = false);
   static std::string Stop();
   static void Add(const std::string& word);
 };

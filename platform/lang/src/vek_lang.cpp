@@ -1,9 +1,11 @@
 #include <vek_lang.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <initializer_list>
+#include <string_view>
 
 namespace vek::lang {
 namespace {
@@ -14,19 +16,41 @@ std::atomic<bool> checking{true};
 std::atomic<DbC::Observer> observer{nullptr};
 std::atomic<Assertion::Handler> handler{nullptr};
 
-bool SwitchedOffByEnvironment() noexcept {
+// Whether `value` equals `word` (lower case), ignoring the case of `value`.
+bool Spells(std::string_view value, std::string_view word) noexcept {
+  return std::equal(value.begin(), value.end(), word.begin(), word.end(), [](char a, char b) {
+    return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+  });
+}
+
+bool SpellsAnyOf(const char* value, std::initializer_list<const char*> words) noexcept {
+  return std::any_of(words.begin(), words.end(),
+                     [value](const char* word) { return Spells(value, word); });
+}
+
+// The switch as VEK_LANG_DBC sets it at load. A value that is neither on nor
+// off leaves checking on, and says so: a typo must not pass unnoticed.
+bool CheckingAtLoad() noexcept {
   const char* value =
       std::getenv("VEK_LANG_DBC");  // NOLINT(concurrency-mt-unsafe): runs once, at load
-  if (value == nullptr) {
+  if (value == nullptr || SpellsAnyOf(value, {"", "1", "on", "true", "yes"})) {
+    return true;
+  }
+  if (SpellsAnyOf(value, {"0", "off", "false", "no"})) {
     return false;
   }
-  return std::strcmp(value, "0") == 0 || std::strcmp(value, "off") == 0 ||
-         std::strcmp(value, "false") == 0;
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
+  std::fprintf(stderr,
+               "vek_lang: ignoring VEK_LANG_DBC=\"%s\"; checking stays on (0, off, false or no, in "
+               "any mix of case, turn it off)\n",
+               value);
+  std::fflush(stderr);
+  return true;
 }
 
 // Applies VEK_LANG_DBC once, when the library is loaded.
 const bool environment_applied = [] {
-  if (SwitchedOffByEnvironment()) {
+  if (!CheckingAtLoad()) {
     checking.store(false, std::memory_order_relaxed);
   }
   return true;
