@@ -1,13 +1,15 @@
-// Contract support for the controller service's libraries: the check guard
-// `DbC` and the failure routine `Assertion::fatal`.
-//
-// A check constructs a fresh `DbC`, reads its `active` member once, and
-// evaluates its condition only when `active` is true. A failed condition is
-// reported to `Assertion::fatal`, which never returns.
-//
-// This is a small stand-in for the code base's own contract library. It is
-// built as a shared library of its own so that its users import it exactly as
-// they import the real one.
+/// \file
+/// \brief Contract support for the controller service's libraries: the
+/// check guard DbC and the failure routine Assertion::fatal (stand-in).
+///
+/// A check constructs a fresh `DbC`, reads its `active` member once, and
+/// evaluates its condition only when `active` is true. A failed condition is
+/// reported to `Assertion::fatal`, which never returns.
+///
+/// This is a small stand-in for the code base's own contract library. It is
+/// built as a shared library of its own so that its users import it exactly
+/// as they import the real one; a code base with its own builds the
+/// connector against that instead (see BUILDING.md).
 #ifndef VEK_LANG_H
 #define VEK_LANG_H
 
@@ -17,20 +19,28 @@
 
 namespace vek::lang {
 
-// Check guard. `active` is taken from the process-wide checking switch when
-// the guard is constructed: true means the condition is to be evaluated.
-//
-// The switch is on by default. The environment variable VEK_LANG_DBC, read
-// once when this library is loaded, sets where it starts, whatever the case
-// of its letters: "0", "off", "false" or "no" turn it off; "1", "on", "true",
-// "yes" or an empty value leave it on. Any other value leaves it on and writes
-// one line to stderr naming the variable and the value it ignored:
-//   vek_lang: ignoring VEK_LANG_DBC="<value>"; checking stays on (...)
-// A host may change the switch at any time with `SetChecking`, whatever the
-// environment said. A guard that already exists keeps the value it read.
+/// \brief Check guard: one per check, made right before the check and ended
+/// after it.
+///
+/// `active` is taken from the process-wide checking switch when the guard is
+/// constructed: true means the condition is to be evaluated.
+///
+/// The switch is on by default. The environment variable `VEK_LANG_DBC`,
+/// read once when this library is loaded, sets where it starts, whatever the
+/// case of its letters: `0`, `off`, `false` or `no` turn it off; `1`, `on`,
+/// `true`, `yes` or an empty value leave it on. Any other value leaves it on
+/// and writes one line to stderr naming the variable and the value it
+/// ignored:
+///
+///     vek_lang: ignoring VEK_LANG_DBC="<value>"; checking stays on (...)
+///
+/// A host may change the switch at any time with SetChecking(), whatever the
+/// environment said. A guard that already exists keeps the value it read.
 class DbC {
  public:
+  /// \brief Begins a check: reads the switch into `active`.
   VEK_LANG_EXPORT DbC() noexcept;
+  /// \brief Ends the check.
   VEK_LANG_EXPORT ~DbC();
 
   DbC(const DbC&) = delete;
@@ -38,38 +48,62 @@ class DbC {
   DbC(DbC&&) = delete;
   DbC& operator=(DbC&&) = delete;
 
-  // Turns contract checking on or off for guards constructed from now on.
+  /// \brief Turns contract checking on or off for guards constructed from
+  /// now on.
+  /// \param on true to evaluate conditions, false to skip them.
   VEK_LANG_EXPORT static void SetChecking(bool on) noexcept;
+  /// \brief The switch as guards constructed now would read it.
+  /// \return true while checking is on.
   VEK_LANG_EXPORT static bool Checking() noexcept;
 
-  // Called with `true` when a guard is constructed and with `false` when it
-  // ends, on the thread that owns the guard. Lets a host (or a test) see where
-  // checks begin and end. Null, the default, observes nothing. Returns the
-  // observer it replaces. Install it while no guard exists.
+  /// \brief Called with `true` when a guard is constructed and with `false`
+  /// when it ends, on the thread that owns the guard.
+  ///
+  /// Lets a host (or a test) see where checks begin and end.
   using Observer = void (*)(bool begins) noexcept;
+  /// \brief Installs an observer of guards; null, the default, observes
+  /// nothing. Install it while no guard exists.
+  /// \param observer the new observer, or null.
+  /// \return the observer it replaces.
   VEK_LANG_EXPORT static Observer SetObserver(Observer observer) noexcept;
 
+  /// \brief Whether this guard's check evaluates its condition: the switch
+  /// as it was when the guard was constructed.
   bool active;
 };
 
+/// \brief The failure routine and its handler.
 class Assertion {
  public:
-  // Receives a failure report. It may throw, which carries the exception out
-  // of `fatal` to the code that made the failed check, or end the process in
-  // its own way. A handler that returns does not make `fatal` return.
+  /// \brief Receives a failure report, with the arguments of fatal().
+  ///
+  /// It may throw, which carries the exception out of `fatal` to the code
+  /// that made the failed check, or end the process in its own way. A handler
+  /// that returns does not make `fatal` return.
   using Handler = void (*)(const char* component, const char* file, const char* function,
                            std::int32_t line, const char* message);
 
-  // Reports a failed condition. With a handler installed, the handler runs
-  // first. If there is none, or it returns, one line holding all five fields
-  // is written to stderr:
-  //   [COMPONENT] file:line: function: message
-  // and the process ends with std::abort().
+  /// \brief Reports a failed condition; does not return.
+  ///
+  /// With a handler installed, the handler runs first. If there is none, or
+  /// it returns, one line holding all five fields is written to stderr:
+  ///
+  ///     [COMPONENT] file:line: function: message
+  ///
+  /// and the process ends with std::abort().
+  /// \param component the reporting component's tag, such as "PERIPHERALS".
+  /// \param file the source file of the check.
+  /// \param function the qualified name of the function that made the check.
+  /// \param line the line of the check.
+  /// \param message what failed, such as
+  ///        "pre-condition failure: rem_connection != 0".
   [[noreturn]] VEK_LANG_EXPORT static void fatal(const char* component, const char* file,
                                                  const char* function, std::int32_t line,
                                                  const char* message);
 
-  // Installs `handler` (null restores the default) and returns the previous.
+  /// \brief Installs the report handler.
+  /// \param handler the new handler; null restores the default routine.
+  /// \return the handler it replaces (null if there was none).
   VEK_LANG_EXPORT static Handler SetHandler(Handler handler) noexcept;
 };
 
