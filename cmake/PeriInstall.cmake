@@ -45,6 +45,47 @@ install(FILES
     "${PROJECT_BINARY_DIR}/platform/include/vek_lang_export.h"
   DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/vek_lang" COMPONENT Development)
 
+# On Windows, the C++ runtime DLLs the libraries import go into bin/ with
+# the Runtime component, so that the installed tree runs on its own. A host
+# that ships its own runtime turns this off.
+option(PERI_CONNECTOR_INSTALL_RUNTIME
+  "On Windows, install the C++ runtime DLLs the connector and the contract library need" ON)
+if(WIN32 AND PERI_CONNECTOR_INSTALL_RUNTIME)
+  if(MSVC)
+    # The Visual C++ redistributable's DLLs, as CMake's own module knows them.
+    set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION "${CMAKE_INSTALL_BINDIR}")
+    set(CMAKE_INSTALL_SYSTEM_RUNTIME_COMPONENT Runtime)
+    include(InstallRequiredSystemLibraries)
+  else()
+    # MinGW-w64: the DLLs found among the folders the compiler links from
+    # (its "libraries" search list), by reading the PE imports with the
+    # toolchain's objdump.
+    execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-search-dirs
+      OUTPUT_VARIABLE peri_search_dirs RESULT_VARIABLE peri_status)
+    if(NOT peri_status EQUAL 0 OR NOT peri_search_dirs MATCHES "\nlibraries: =([^\n]*)")
+      message(FATAL_ERROR "${CMAKE_CXX_COMPILER} -print-search-dirs names no library folders")
+    endif()
+    if(CMAKE_HOST_WIN32)
+      set(peri_dirs "${CMAKE_MATCH_1}")
+    else()
+      string(REPLACE ":" ";" peri_dirs "${CMAKE_MATCH_1}")
+    endif()
+    set(peri_runtime_dirs "")
+    foreach(dir IN LISTS peri_dirs)
+      if(IS_DIRECTORY "${dir}")
+        file(REAL_PATH "${dir}" dir)
+        string(APPEND peri_runtime_dirs " \"${dir}\"")
+      endif()
+    endforeach()
+    configure_file("${CMAKE_CURRENT_LIST_DIR}/package/install_runtime.cmake.in"
+      "${PROJECT_BINARY_DIR}/package/install_runtime.cmake.in" @ONLY)
+    file(GENERATE OUTPUT "${PROJECT_BINARY_DIR}/package/install_runtime-$<CONFIG>.cmake"
+      INPUT "${PROJECT_BINARY_DIR}/package/install_runtime.cmake.in")
+    install(SCRIPT "${PROJECT_BINARY_DIR}/package/install_runtime-$<CONFIG>.cmake"
+      COMPONENT Runtime)
+  endif()
+endif()
+
 # The CMake package.
 install(EXPORT PeriConnectorTargets
   NAMESPACE PeriConnector::
@@ -100,3 +141,30 @@ peri_install_pkg_config(vek_lang "Contract library vek::lang (stand-in)" "${peri
   "" "" "-L\${libdir} -lvek_lang")
 peri_install_pkg_config(peri_rem_info "Declaration of IPeriRemInfo (stand-in)" "${PROJECT_VERSION}"
   "" "" "")
+
+# The license travels with every installed tree and package.
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" "${PROJECT_SOURCE_DIR}/README.md"
+  DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT Runtime)
+
+# A binary package of the installed tree, made with `cpack`: a ZIP for
+# Windows, a TGZ elsewhere, unpacked into one folder named after the file.
+set(CPACK_PACKAGE_NAME peri_connector)
+set(CPACK_PACKAGE_VENDOR "The peri_connector authors")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(peri_package_system windows-${CMAKE_SYSTEM_PROCESSOR})
+  set(peri_package_extension zip)
+else()
+  set(CPACK_GENERATOR TGZ)
+  set(peri_package_system ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
+  set(peri_package_extension tar.gz)
+endif()
+string(TOLOWER "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${peri_package_system}"
+  CPACK_PACKAGE_FILE_NAME)
+# For the package's tests: the file and the folder it unpacks into.
+set(peri_package_root "${CPACK_PACKAGE_FILE_NAME}")
+set(peri_package_file "${CPACK_PACKAGE_FILE_NAME}.${peri_package_extension}")
+set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
+include(CPack)

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Runs a cross-built Windows program under Wine, finding the MinGW runtime
-# DLLs the program links dynamically. Wine keeps its state in a prefix of its
-# own (WINEPREFIX, by default under the temporary directory), made once, under
-# a lock, so that programs started in parallel do not race to create it.
+# Runs a cross-built Windows program under Wine (Debian's wine64):
+#
+#   cmake/wine-run.sh [--no-mingw-runtime] PROGRAM.exe [ARGUMENT...]
+#
+# By default the MinGW-w64 runtime DLLs the program links dynamically
+# (libstdc++, libgcc, winpthread) are found in the toolchain's own folders,
+# which are put on Wine's DLL search path (WINEPATH). With
+# --no-mingw-runtime nothing is added: the program must find every DLL beside
+# itself or on the WINEPATH given, as it would on a Windows machine without
+# MinGW. Wine keeps its state in a prefix of its own (WINEPREFIX, by default
+# under the temporary directory), made on the first run, under a lock, so
+# that programs started in parallel do not race to create it.
 #
 # Wine itself now and then fails to start a program: the client loses its
 # connection to the server ("wine client error"), or the process ends before
@@ -16,18 +24,29 @@
 # nothing reaches stderr. A run that ends that way, with a test begun and not
 # finished, is started again too.
 set -euo pipefail
-runtime_dirs="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)") /usr/x86_64-w64-mingw32/lib"
-for dir in $runtime_dirs; do
-  WINEPATH="${WINEPATH:+$WINEPATH;}Z:${dir//\//\\}"
-done
-export WINEPATH
+if [[ ${1:-} == --no-mingw-runtime ]]; then
+  shift
+else
+  runtime_dirs="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)") /usr/x86_64-w64-mingw32/lib"
+  for dir in $runtime_dirs; do
+    WINEPATH="${WINEPATH:+$WINEPATH;}Z:${dir//\//\\}"
+  done
+fi
+if (($# == 0)); then
+  echo "usage: $0 [--no-mingw-runtime] PROGRAM.exe [ARGUMENT...]" >&2
+  exit 2
+fi
+export WINEPATH="${WINEPATH:-}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEPREFIX="${WINEPREFIX:-${TMPDIR:-/tmp}/peri-connector-wine}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 if [[ -x /usr/lib/wine/wine64 ]]; then
   wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver
-else
+elif command -v wine64 >/dev/null; then
   wine=wine64 wineserver=wineserver
+else
+  echo "wine-run.sh: Wine is not installed (on Debian: apt-get install wine64)" >&2
+  exit 127
 fi
 
 if [[ ! -f $WINEPREFIX/system.reg ]]; then

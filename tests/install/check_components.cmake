@@ -2,7 +2,11 @@
 # prefixes and checks that each holds its part: Runtime the shared libraries
 # a deployment needs, Development the headers, link-time files and packages.
 #
-#   cmake -DBUILD_DIR=<dir> -DWORK=<dir> -DCONFIG=<config> -P check_components.cmake
+# With RUNTIME_DLLS on (a Windows build that installs its C++ runtime), the
+# Runtime component holds the runtime DLLs too.
+#
+#   cmake -DBUILD_DIR=<dir> -DWORK=<dir> -DCONFIG=<config> [-DRUNTIME_DLLS=ON]
+#         -P check_components.cmake
 cmake_minimum_required(VERSION 3.25)
 function(install_component component prefix)
   file(REMOVE_RECURSE "${prefix}")
@@ -35,6 +39,7 @@ install_component(Runtime "${WORK}/runtime")
 expect(Runtime "${files}" "${shared}" TRUE)
 expect(Runtime "${files}" "vek_lang" TRUE)
 expect(Runtime "${files}" "${development_only}" FALSE)
+expect(Runtime "${files}" "^bin/libstdc\\+\\+-6\\.dll$" ${RUNTIME_DLLS})
 
 install_component(Development "${WORK}/development")
 foreach(wanted
