@@ -2,8 +2,13 @@
 // nothing; a failed one builds its message on the heap and frees it however
 // the report ends, even when building it runs out of memory.
 //
-// The replaced global allocation functions below serve every module of the
-// process on ELF platforms, the connector's included.
+// On ELF platforms the replaced global allocation functions below serve
+// every module of the process, the connector's included. A Windows DLL keeps
+// its own operator new, so there the C runtime's malloc and free are
+// intercepted instead, in the import tables of the modules that allocate
+// for the connector: the C++ runtime DLL (whose operator new builds the
+// connector's strings) and the connector and contract-library DLLs (whose
+// own operator new, under MSVC, calls the C runtime directly).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +18,12 @@
 #include <optional>
 #include <ostream>
 #include <string>
+
+#if defined(_WIN32)
+#include <cstring>
+
+#include <windows.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -25,13 +36,121 @@ bool fail_next = false;
 long allocations = 0;
 long deallocations = 0;
 
-void* Allocate(std::size_t size) {
+// Whether the next allocation is to fail; counts it otherwise.
+bool FailOrCount() {
   if (fail_next) {
     fail_next = false;
-    throw std::bad_alloc();
+    return true;
   }
   if (counting) {
     ++allocations;
+  }
+  return false;
+}
+
+void CountRelease(const void* block) {
+  if (counting && block != nullptr) {
+    ++deallocations;
+  }
+}
+
+}  // namespace
+
+#if defined(_WIN32)
+namespace {
+
+using MallocFunction = void* (*)(std::size_t);
+using FreeFunction = void (*)(void*);
+MallocFunction original_malloc = nullptr;
+FreeFunction original_free = nullptr;
+
+void* CountingMalloc(std::size_t size) { return FailOrCount() ? nullptr : original_malloc(size); }
+
+void CountingFree(void* block) {
+  CountRelease(block);
+  original_free(block);
+}
+
+// Points every import named `name` in `module`'s import address table at
+// `replacement`; returns the address it replaced, or null if `module`
+// imports no such function.
+void* PatchImports(HMODULE module, const char* name, void* replacement) {
+  // NOLINTBEGIN(cppcoreguidelines-pro-bounds-pointer-arithmetic,performance-no-int-to-ptr)
+  auto* base = reinterpret_cast<unsigned char*>(module);
+  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+  const IMAGE_DATA_DIRECTORY& imports =
+      nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+  if (imports.VirtualAddress == 0) {
+    return nullptr;
+  }
+  void* replaced = nullptr;
+  for (auto* library =
+           reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
+       library->Name != 0; ++library) {
+    const DWORD lookup =
+        library->OriginalFirstThunk != 0 ? library->OriginalFirstThunk : library->FirstThunk;
+    const auto* names = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + lookup);
+    auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->FirstThunk);
+    for (; names->u1.AddressOfData != 0; ++names, ++slots) {
+      if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) {
+        continue;
+      }
+      const auto* import =
+          reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+      if (std::strcmp(reinterpret_cast<const char*>(import->Name), name) != 0) {
+        continue;
+      }
+      DWORD protection = 0;
+      VirtualProtect(&slots->u1.Function, sizeof(slots->u1.Function), PAGE_READWRITE, &protection);
+      replaced = reinterpret_cast<void*>(slots->u1.Function);
+      slots->u1.Function = reinterpret_cast<ULONG_PTR>(replacement);
+      VirtualProtect(&slots->u1.Function, sizeof(slots->u1.Function), protection, &protection);
+    }
+  }
+  return replaced;
+  // NOLINTEND(cppcoreguidelines-pro-bounds-pointer-arithmetic,performance-no-int-to-ptr)
+}
+
+// Installs the counting malloc and free where the connector's allocations
+// pass, once, before any test runs. Every module of the process shares one
+// C runtime, so one original malloc and free serve them all.
+class InterceptHeap : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    bool patched = false;
+    for (const char* name : {"libstdc++-6.dll", PERI_CONNECTOR_DLL, PERI_CONTRACT_DLL}) {
+      const HMODULE module = GetModuleHandleA(name);
+      if (module == nullptr) {
+        continue;
+      }
+      void* const malloc_was =
+          PatchImports(module, "malloc", reinterpret_cast<void*>(&CountingMalloc));
+      void* const free_was = PatchImports(module, "free", reinterpret_cast<void*>(&CountingFree));
+      if (malloc_was != nullptr) {
+        ASSERT_TRUE(original_malloc == nullptr ||
+                    original_malloc == reinterpret_cast<MallocFunction>(malloc_was))
+            << name << " imports another C runtime's malloc";
+        original_malloc = reinterpret_cast<MallocFunction>(malloc_was);
+        patched = true;
+      }
+      if (free_was != nullptr) {
+        original_free = reinterpret_cast<FreeFunction>(free_was);
+      }
+    }
+    ASSERT_TRUE(patched && original_free != nullptr) << "no module imports malloc and free";
+  }
+};
+
+const auto* const heap_interception = ::testing::AddGlobalTestEnvironment(new InterceptHeap);
+
+}  // namespace
+#else
+namespace {
+
+void* Allocate(std::size_t size) {
+  if (FailOrCount()) {
+    throw std::bad_alloc();
   }
   if (void* block = std::malloc(size == 0 ? 1 : size)) {
     return block;
@@ -40,9 +159,7 @@ void* Allocate(std::size_t size) {
 }
 
 void Deallocate(void* block) noexcept {
-  if (counting && block != nullptr) {
-    ++deallocations;
-  }
+  CountRelease(block);
   std::free(block);
 }
 
@@ -54,6 +171,7 @@ void operator delete(void* block) noexcept { Deallocate(block); }
 void operator delete[](void* block) noexcept { Deallocate(block); }
 void operator delete(void* block, std::size_t) noexcept { Deallocate(block); }
 void operator delete[](void* block, std::size_t) noexcept { Deallocate(block); }
+#endif
 
 namespace peri_test {
 namespace {
@@ -187,9 +305,17 @@ class FailedCheckTest : public AllocationTest, public ::testing::WithParamInterf
   }
 };
 
-// The handler allocates nothing, so what is counted is the check's message:
-// built on the heap once the condition has failed, freed on the way out.
+// The handler allocates nothing, so what is counted beyond a bare throw of
+// its report (nothing on ELF; the exception object where the runtime takes
+// it from the intercepted malloc) is the check's message: built on the heap
+// once the condition has failed, freed on the way out.
 TEST_P(FailedCheckTest, FreesItsMessageWhenTheHandlerThrows) {
+  const HeapUse bare_throw = Measure([] {
+    try {
+      ThrowWithoutAllocating("", "", "", 0, "");
+    } catch (const Reported&) {
+    }
+  });
   Arrange();
   bool reported = false;
   const HeapUse use = Measure([&] {
@@ -200,7 +326,7 @@ TEST_P(FailedCheckTest, FreesItsMessageWhenTheHandlerThrows) {
     }
   });
   EXPECT_TRUE(reported);
-  EXPECT_GT(use.allocations, 0) << "the message was not built on the heap";
+  EXPECT_GT(use.allocations, bare_throw.allocations) << "the message was not built on the heap";
   EXPECT_EQ(use.allocations, use.deallocations);
   ExpectStateAfter();
 }
