@@ -86,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Ends, ProcessExitDeathTest, ::testing::ValuesIn(kEndRow
 }  // namespace
 
 int main(int argc, char** argv) {
+  // argv is main's C array; there is no other way to read it.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic)
   if (argc == 2 && std::string(argv[1]) == kReturnFromMain) {
     DepositOnlyReference();
     ending = true;
