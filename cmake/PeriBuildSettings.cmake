@@ -10,7 +10,9 @@ function(peri_target_defaults target)
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
   if(MSVC)
-    target_compile_options(${target} PRIVATE /W4 /permissive-)
+    # /EHsc, the standard exception model, whatever CMAKE_CXX_FLAGS holds:
+    # a report handler's exception leaves the connector's operations.
+    target_compile_options(${target} PRIVATE /W4 /permissive- /EHsc)
     # std::getenv is standard C++; MSVC would have its own _dupenv_s instead.
     target_compile_definitions(${target} PRIVATE _CRT_SECURE_NO_WARNINGS)
   else()

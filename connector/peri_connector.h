@@ -27,6 +27,22 @@
 /// use counts change atomically. GetIPeriRemInfo calls may overlap each other;
 /// SetIPeriRemInfo and ClearIPeriRemInfo must not overlap any call of the
 /// three, and keeping them apart is the callers' duty.
+///
+/// **Lifetime.** A reference the slot still holds when the connector is
+/// unloaded or the process ends is dropped then, by the connector's
+/// exit-time release; if it was the last, the object is destroyed there.
+/// - On Windows the release runs inside the connector DLL's detach
+///   notification (`DLL_PROCESS_DETACH`), under the loader lock. A destructor
+///   that runs there must not wait for other threads or load libraries:
+///   either can deadlock the process.
+/// - The object's destructor and deleter are the provider's code. The
+///   provider must clear the slot (and consumers drop their handles) before
+///   its own module is unloaded, or the release calls into unmapped code.
+/// - At process exit the order in which the modules' static objects are
+///   destroyed decides where a still-deposited object dies. A provider that
+///   links the connector is torn down before it, so the object then
+///   outlives the provider's own statics; clear the slot before the process
+///   ends to keep its destruction in ordinary code.
 #ifndef PERI_CONNECTOR_H
 #define PERI_CONNECTOR_H
 
@@ -73,7 +89,8 @@ class PeriConnector {
   /// \brief Drops the slot's reference.
   ///
   /// Handles fetched earlier stay valid; if the slot held the last one, the
-  /// object is destroyed here, with the slot already empty.
+  /// object is destroyed here, with the slot already empty. The provider
+  /// calls it before its module is unloaded (see the file's "Lifetime").
   /// \pre The slot is set; else reported:
   ///      `pre-condition failure: rem_connection != 0`.
   /// \post The slot is empty; else reported:

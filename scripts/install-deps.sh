@@ -6,7 +6,7 @@
 #   bash scripts/install-deps.sh --all    # every configuration CI runs
 set -euo pipefail
 
-packages=(cmake ninja-build g++ binutils libgtest-dev pkgconf git)
+packages=(cmake ninja-build g++ binutils libgtest-dev pkgconf abigail-tools git)
 if [[ "${1:-}" == "--all" ]]; then
   packages+=(
     clang libc++-dev libc++abi-dev          # Clang with libc++

@@ -4,6 +4,8 @@
 #
 #   cmake -DLIBRARY=<so> -DNM=<nm> -DREADELF=<readelf> -P check_exports.cmake
 #   cmake -DLIBRARY=<dll> -DOBJDUMP=<objdump> -DCXXFILT=<c++filt> -P check_exports.cmake
+#   cmake -DLIBRARY=<dll> -DDUMPBIN=<dumpbin> -P check_exports.cmake        (MSVC)
+#   cmake -DLIBRARY=<dll> -DLLVM_OBJDUMP=<llvm-objdump> -P check_exports.cmake
 
 function(run)
   execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE output RESULT_VARIABLE result)
@@ -13,6 +15,59 @@ function(run)
   endif()
   set(output "${output}" PARENT_SCOPE)
 endfunction()
+
+# MSVC's decorated names, compared as they are: the decoration is what a
+# caller links to. (Return types and the class-key of std::shared_ptr are
+# part of it, unlike in the Itanium names.)
+set(expected_msvc
+  "?ClearIPeriRemInfo@PeriConnector@peripherals@ctlrsvc@vek@@SAXXZ"
+  "?GetIPeriRemInfo@PeriConnector@peripherals@ctlrsvc@vek@@SA?AV?$shared_ptr@VIPeriRemInfo@peripherals@ctlrsvc@vek@@@std@@XZ"
+  "?SetIPeriRemInfo@PeriConnector@peripherals@ctlrsvc@vek@@SAXV?$shared_ptr@VIPeriRemInfo@peripherals@ctlrsvc@vek@@@std@@@Z")
+
+if(DUMPBIN OR LLVM_OBJDUMP)
+  # A DLL built by MSVC (or clang-cl): every row of the export table. A row
+  # without a name (an export by ordinal alone) counts as an export too.
+  set(names "")
+  if(DUMPBIN)
+    # Rows "ordinal hint RVA name" follow the heading "ordinal hint RVA
+    # name"; a forwarded export has no RVA, an unnamed one "[NONAME]".
+    run("${DUMPBIN}" /nologo /exports "${LIBRARY}")
+    string(REPLACE "\r" "" output "${output}")
+    string(REGEX MATCH "\n +ordinal +hint +RVA +name *\n(.*)" table "${output}")
+    string(REGEX REPLACE "\n +Summary *\n.*" "" table "${CMAKE_MATCH_1}")
+    string(REGEX MATCHALL "[^\n]+" rows "${table}")
+    foreach(row IN LISTS rows)
+      if(row MATCHES "^ +[0-9]+ +([0-9A-Fa-f]+ +)?([0-9A-Fa-f]+ +)?([^ ].*)$")
+        list(APPEND names "${CMAKE_MATCH_3}")
+      elseif(NOT row MATCHES "^ *$")
+        message(FATAL_ERROR "unexpected line in the export table of ${LIBRARY}: ${row}")
+      endif()
+    endforeach()
+  else()
+    # Rows "ordinal RVA name" after "Export Table:"; a slot of the address
+    # table that holds nothing has RVA 0 and no name.
+    run("${LLVM_OBJDUMP}" -p "${LIBRARY}")
+    string(REGEX MATCH "\nExport Table:\n(.*)" table "${output}")
+    string(REGEX MATCHALL "[^\n]+" rows "${CMAKE_MATCH_1}")
+    foreach(row IN LISTS rows)
+      if(row MATCHES "^ +[0-9]+ +0x[0-9a-fA-F]+ +([^ ].*)$")
+        list(APPEND names "${CMAKE_MATCH_1}")
+      elseif(row MATCHES "^ +([0-9]+) +0x[0-9a-fA-F]+ *$")
+        list(APPEND names "[NONAME ordinal ${CMAKE_MATCH_1}]")
+      endif()
+    endforeach()
+  endif()
+  if(NOT table)
+    message(FATAL_ERROR "${LIBRARY} has no export table")
+  endif()
+  list(SORT names)
+  if(NOT names STREQUAL expected_msvc)
+    string(REPLACE ";" "\n  " shown "${names}")
+    message(FATAL_ERROR "unexpected exports of ${LIBRARY}:\n  ${shown}")
+  endif()
+  message(STATUS "${LIBRARY}: exports as required")
+  return()
+endif()
 
 if(OBJDUMP)
   # A DLL: the names in the export table, demangled.

@@ -19,9 +19,9 @@ namespace {
 using vek::ctlrsvc::peripherals::IPeriRemInfo;
 using SetOperation = void (*)(std::shared_ptr<IPeriRemInfo>);
 
-// The exported name of PeriConnector::SetIPeriRemInfo: MSVC's decoration, or
-// the Itanium C++ ABI's (GCC, Clang, MinGW), where libc++ keeps its std types
-// in std::__1.
+// The exported name of PeriConnector::SetIPeriRemInfo: MSVC's decoration
+// (as tests/check_exports.cmake expects it), or the Itanium C++ ABI's (GCC,
+// Clang, MinGW), where libc++ keeps its std types in std::__1.
 #if defined(_MSC_VER)
 constexpr const char* kSetSymbol =
     "?SetIPeriRemInfo@PeriConnector@peripherals@ctlrsvc@vek@@SAXV?$shared_ptr@VIPeriRemInfo@"

@@ -5,8 +5,15 @@
 
 #include <vek_lang.h>
 
-// Rejects the build if the slot would need code at load time to be empty.
-#if defined(__clang__)
+// Rejects the build if the slot would need code at load time to be empty:
+// C++20's constinit where the compiler offers it, else GCC's and Clang's own
+// spellings. MSVC has none in C++17; there the standard's rule alone makes
+// the slot empty without code (a static object initialised by a constexpr
+// constructor, as std::shared_ptr's default one is, is constant-initialised),
+// with no compile-time proof that it is.
+#if defined(__cpp_constinit)
+#define PERI_CONSTINIT constinit
+#elif defined(__clang__)
 #define PERI_CONSTINIT [[clang::require_constant_initialization]]
 #elif defined(__GNUC__)
 #define PERI_CONSTINIT __constinit
