@@ -18,7 +18,9 @@ bool EnterMultiThreadedPath() {
 #else
   // No such flag (libc++, another C library, Windows): the runtime updates
   // use counts atomically whatever the thread count, or decides by
-  // __gthread_active_p, which a started thread makes true.
+  // __gthread_active_p, which a started thread makes true. With MinGW-w64's
+  // POSIX threads __gthread_active_p is always true (no weak symbols), so
+  // there the counts are atomic from the start.
   return true;
 #endif
 }

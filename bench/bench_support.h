@@ -1,9 +1,10 @@
-// What the benchmark and the instruction counter share: the object the slots
-// hold, and the switch of the process onto the C++ runtime's multi-threaded
-// path.
+// What the benchmark, the timing program and the instruction counter share:
+// the object the slots hold, the switch of the process onto the C++ runtime's
+// multi-threaded path, and the barrier that keeps a fetched handle.
 #ifndef PERI_BENCH_SUPPORT_H
 #define PERI_BENCH_SUPPORT_H
 
+#include <atomic>
 #include <memory>
 
 #include <i_peri_rem_info.h>
@@ -16,6 +17,18 @@ using Handle = std::shared_ptr<IPeriRemInfo>;
 class BenchRemInfo final : public IPeriRemInfo {};
 
 inline Handle MakeHandle() { return std::make_shared<BenchRemInfo>(); }
+
+// Keeps a fetched handle, and so its count updates, from being optimised
+// away, without an instruction of its own: the handle counts as read and
+// changed in memory, as benchmark::DoNotOptimize makes it for peri_bench.
+inline void Keep(Handle& handle) {
+#if defined(__GNUC__)
+  asm volatile("" : "+m"(handle) : : "memory");
+#else
+  static_cast<void>(handle);
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+#endif
+}
 
 // libstdc++ updates use counts with plain, non-atomic instructions while the
 // process has only one thread: it asks glibc's __libc_single_threaded (glibc
