@@ -6,6 +6,11 @@
 #   cmake -DLIBRARY=<dll> -DOBJDUMP=<objdump> -DCXXFILT=<c++filt> -P check_exports.cmake
 #   cmake -DLIBRARY=<dll> -DDUMPBIN=<dumpbin> -P check_exports.cmake        (MSVC)
 #   cmake -DLIBRARY=<dll> -DLLVM_OBJDUMP=<llvm-objdump> -P check_exports.cmake
+#   cmake -DLIBRARY=<dll> -DDUMPBIN_OUTPUT=<file> -P check_exports.cmake
+#
+# DUMPBIN_OUTPUT is a saved `dumpbin /exports` listing, read instead of
+# running dumpbin, so that the reading of its layouts is tested where no
+# MSVC is at hand.
 
 function(run)
   execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE output RESULT_VARIABLE result)
@@ -24,20 +29,26 @@ set(expected_msvc
   "?GetIPeriRemInfo@PeriConnector@peripherals@ctlrsvc@vek@@SA?AV?$shared_ptr@VIPeriRemInfo@peripherals@ctlrsvc@vek@@@std@@XZ"
   "?SetIPeriRemInfo@PeriConnector@peripherals@ctlrsvc@vek@@SAXV?$shared_ptr@VIPeriRemInfo@peripherals@ctlrsvc@vek@@@std@@@Z")
 
-if(DUMPBIN OR LLVM_OBJDUMP)
+if(DUMPBIN OR DUMPBIN_OUTPUT OR LLVM_OBJDUMP)
   # A DLL built by MSVC (or clang-cl): every row of the export table. A row
   # without a name (an export by ordinal alone) counts as an export too.
   set(names "")
-  if(DUMPBIN)
+  if(DUMPBIN OR DUMPBIN_OUTPUT)
     # Rows "ordinal hint RVA name" follow the heading "ordinal hint RVA
-    # name"; a forwarded export has no RVA, an unnamed one "[NONAME]".
-    run("${DUMPBIN}" /nologo /exports "${LIBRARY}")
+    # name"; a forwarded export has no RVA, an unnamed one "[NONAME]". The
+    # name is the first word: dumpbin may follow it with " = @ILT+n(name)"
+    # (an incrementally linked DLL) or " = name (undecorated name)".
+    if(DUMPBIN_OUTPUT)
+      file(READ "${DUMPBIN_OUTPUT}" output)
+    else()
+      run("${DUMPBIN}" /nologo /exports "${LIBRARY}")
+    endif()
     string(REPLACE "\r" "" output "${output}")
     string(REGEX MATCH "\n +ordinal +hint +RVA +name *\n(.*)" table "${output}")
     string(REGEX REPLACE "\n +Summary *\n.*" "" table "${CMAKE_MATCH_1}")
     string(REGEX MATCHALL "[^\n]+" rows "${table}")
     foreach(row IN LISTS rows)
-      if(row MATCHES "^ +[0-9]+ +([0-9A-Fa-f]+ +)?([0-9A-Fa-f]+ +)?([^ ].*)$")
+      if(row MATCHES "^ +[0-9]+ +([0-9A-Fa-f]+ +)?([0-9A-Fa-f]+ +)?([^ ]+)")
         list(APPEND names "${CMAKE_MATCH_3}")
       elseif(NOT row MATCHES "^ *$")
         message(FATAL_ERROR "unexpected line in the export table of ${LIBRARY}: ${row}")
