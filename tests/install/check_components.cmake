@@ -2,10 +2,10 @@
 # prefixes and checks that each holds its part: Runtime the shared libraries
 # a deployment needs, Development the headers, link-time files and packages.
 #
-# With RUNTIME_DLLS on (a Windows build that installs its C++ runtime), the
-# Runtime component holds the runtime DLLs too.
+# Given RUNTIME_DLL (a Windows build that installs its C++ runtime), the
+# Runtime component holds that DLL of the runtime in bin/ too.
 #
-#   cmake -DBUILD_DIR=<dir> -DWORK=<dir> -DCONFIG=<config> [-DRUNTIME_DLLS=ON]
+#   cmake -DBUILD_DIR=<dir> -DWORK=<dir> -DCONFIG=<config> [-DRUNTIME_DLL=<name>]
 #         -P check_components.cmake
 cmake_minimum_required(VERSION 3.25)
 function(install_component component prefix)
@@ -39,7 +39,10 @@ install_component(Runtime "${WORK}/runtime")
 expect(Runtime "${files}" "${shared}" TRUE)
 expect(Runtime "${files}" "vek_lang" TRUE)
 expect(Runtime "${files}" "${development_only}" FALSE)
-expect(Runtime "${files}" "^bin/libstdc\\+\\+-6\\.dll$" ${RUNTIME_DLLS})
+if(RUNTIME_DLL)
+  string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" dll_pattern "${RUNTIME_DLL}")
+  expect(Runtime "${files}" "^bin/${dll_pattern}$" TRUE)
+endif()
 
 install_component(Development "${WORK}/development")
 foreach(wanted

@@ -3,9 +3,9 @@
 # PREFIX (nothing else on the pkg-config path), then runs it and compares its
 # output.
 #
-#   cmake -DPREFIX=<prefix> -DSOURCE=<cpp> -DEXPECTED=<file> -DOUTPUT=<program>
-#         -DCXX=<compiler> -DPKG_CONFIG=<pkg-config> [-DEMULATOR=<list>]
-#         -P pkg_config_consumer.cmake
+#   cmake -DPREFIX=<prefix> -DMODULES=<module;...> -DSOURCE=<cpp> -DEXPECTED=<file>
+#         -DOUTPUT=<program> -DCXX=<compiler> -DPKG_CONFIG=<pkg-config>
+#         [-DEMULATOR=<list>] -P pkg_config_consumer.cmake
 cmake_minimum_required(VERSION 3.25)
 set(ENV{PKG_CONFIG_LIBDIR} "${PREFIX}/lib/pkgconfig")
 unset(ENV{PKG_CONFIG_PATH})
@@ -20,7 +20,7 @@ function(pkg_config out)
   set(${out} "${words}" PARENT_SCOPE)
 endfunction()
 
-pkg_config(flags --cflags --libs peri_connector vek_lang)
+pkg_config(flags --cflags --libs ${MODULES})
 # Every directory the flags name lies in the tree at PREFIX, however it was
 # moved there.
 file(REAL_PATH "${PREFIX}" real_prefix)
