@@ -143,7 +143,7 @@ peri_install_pkg_config(peri_rem_info "Declaration of IPeriRemInfo (stand-in)" "
   "" "" "")
 
 # The license travels with every installed tree and package.
-install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" "${PROJECT_SOURCE_DIR}/README.md"
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
   DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT Runtime)
 
 # A binary package of the installed tree, made with `cpack`: a ZIP for

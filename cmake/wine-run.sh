@@ -6,7 +6,7 @@
 # By default the MinGW-w64 runtime DLLs the program links dynamically
 # (libstdc++, libgcc, winpthread) are found in the toolchain's own folders,
 # which are put on Wine's DLL search path (WINEPATH). With
-# --no-mingw-runtime nothing is added: the program must find every DLL beside
+# --no-mingw-runtime, or without MinGW-w64, nothing is added: the program must find every DLL beside
 # itself or on the WINEPATH given, as it would on a Windows machine without
 # MinGW. Wine keeps its state in a prefix of its own (WINEPREFIX, by default
 # under the temporary directory), made on the first run, under a lock, so
@@ -26,7 +26,7 @@
 set -euo pipefail
 if [[ ${1:-} == --no-mingw-runtime ]]; then
   shift
-else
+elif command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
   runtime_dirs="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)") /usr/x86_64-w64-mingw32/lib"
   for dir in $runtime_dirs; do
     WINEPATH="${WINEPATH:+$WINEPATH;}Z:${dir//\//\\}"

@@ -39,10 +39,11 @@
 ///   provider must clear the slot (and consumers drop their handles) before
 ///   its own module is unloaded, or the release calls into unmapped code.
 /// - At process exit the order in which the modules' static objects are
-///   destroyed decides where a still-deposited object dies. A provider that
-///   links the connector is torn down before it, so the object then
-///   outlives the provider's own statics; clear the slot before the process
-///   ends to keep its destruction in ordinary code.
+///   destroyed decides where a still-deposited object dies. A module is
+///   normally torn down before the libraries it links, so the object of a
+///   provider that links the connector then outlives the provider's own
+///   statics; clear the slot before the process ends to keep its
+///   destruction in ordinary code.
 #ifndef PERI_CONNECTOR_H
 #define PERI_CONNECTOR_H
 
