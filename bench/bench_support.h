@@ -1,11 +1,12 @@
 // What the benchmark, the timing program and the instruction counter share:
-// the object the slots hold, the switch of the process onto the C++ runtime's
-// multi-threaded path, and the barrier that keeps a fetched handle.
+// the object the slots hold and the slots themselves, the switch of the process onto the C++
+// runtime's multi-threaded path, and the barrier that keeps a fetched handle.
 #ifndef PERI_BENCH_SUPPORT_H
 #define PERI_BENCH_SUPPORT_H
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 #include <i_peri_rem_info.h>
 
@@ -17,6 +18,16 @@ using Handle = std::shared_ptr<IPeriRemInfo>;
 class BenchRemInfo final : public IPeriRemInfo {};
 
 inline Handle MakeHandle() { return std::make_shared<BenchRemInfo>(); }
+
+// The alternatives' slots, each on a cache line of its own, so that no case's
+// writes land on another case's line.
+struct alignas(64) BareSlot {
+  Handle handle;
+};
+struct alignas(64) MutexSlot {
+  std::mutex mutex;
+  Handle handle;
+};
 
 // Keeps a fetched handle, and so its count updates, from being optimised
 // away, without an instruction of its own: the handle counts as read and

@@ -58,17 +58,7 @@ namespace {
 using vek::ctlrsvc::peripherals::PeriConnector;
 using vek::lang::DbC;
 
-// Each slot on a cache line of its own, so that no case's writes land on
-// another case's line.
-struct alignas(64) BareSlot {
-  Handle handle;
-};
 BareSlot bare;
-
-struct alignas(64) MutexSlot {
-  std::mutex mutex;
-  Handle handle;
-};
 MutexSlot guarded;
 
 struct alignas(64) SourceHandle {

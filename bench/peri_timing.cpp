@@ -53,16 +53,9 @@ using peri_bench::MakeHandle;
 using vek::ctlrsvc::peripherals::PeriConnector;
 using vek::lang::DbC;
 
-// Each slot on a cache line of its own, as in peri_bench.
-struct alignas(64) BareSlot {
-  Handle handle;
-};
+using peri_bench::BareSlot;
+using peri_bench::MutexSlot;
 BareSlot bare;
-
-struct alignas(64) MutexSlot {
-  std::mutex mutex;
-  Handle handle;
-};
 MutexSlot guarded;
 
 bool checking_before = true;
