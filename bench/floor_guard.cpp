@@ -1,0 +1,18 @@
+#include "floor_guard.h"
+
+#include <atomic>
+
+namespace peri_bench {
+namespace {
+
+std::atomic<bool> checking{true};
+
+}  // namespace
+
+FloorGuard::FloorGuard() noexcept : active(checking.load(std::memory_order_relaxed)) {}
+
+// Out of line on purpose: the connector calls DbC's destructor in the
+// contract library.
+FloorGuard::~FloorGuard() = default;
+
+}  // namespace peri_bench
