@@ -11,8 +11,6 @@ std::atomic<bool> checking{true};
 
 FloorGuard::FloorGuard() noexcept : active(checking.load(std::memory_order_relaxed)) {}
 
-// Out of line on purpose: the connector calls DbC's destructor in the
-// contract library.
 FloorGuard::~FloorGuard() = default;
 
 }  // namespace peri_bench

@@ -12,6 +12,7 @@ namespace peri_bench {
 class FloorGuard {
  public:
   PERI_BENCH_GUARD_EXPORT FloorGuard() noexcept;
+  // Out of line, like DbC's, though it does nothing.
   PERI_BENCH_GUARD_EXPORT ~FloorGuard();  // NOLINT(performance-trivially-destructible)
 
   FloorGuard(const FloorGuard&) = delete;

@@ -133,9 +133,8 @@ std::vector<Case> AllCases() {
       {"set_clear", SetClearLoop, EmptyConnector, FillConnector, false},
   };
   if (peri_bench::slots::AtomicAvailable()) {
-    cases.insert(cases.end() - 2,
-                 {"atomic_shared_ptr", GetLoop<peri_bench::slots::AtomicGet>, Nothing, Nothing,
-                  true});
+    cases.insert(cases.end() - 2, {"atomic_shared_ptr", GetLoop<peri_bench::slots::AtomicGet>,
+                                   Nothing, Nothing, true});
   }
   return cases;
 }
@@ -151,6 +150,7 @@ double Phase(const Case& timed, int threads, std::int64_t iterations) {
   std::atomic<int> done{0};
   Clock::time_point last;  // written by the last thread done, read after the joins
   std::vector<std::thread> pool;
+  pool.reserve(static_cast<std::size_t>(threads));
   for (int i = 0; i < threads; ++i) {
     pool.emplace_back([&, threads, iterations] {
       ready.fetch_add(1);
@@ -274,8 +274,7 @@ int Table(int rounds, int phase_ms) {
       ratios[c][t] = Spread(ratio_to(c, index(export_floor)), 3);
     }
     floor_ns[t] = Spread(times[index(export_floor)], 1);
-    get_to_design[t] = Spread(ratio_to(index(get_checked), index(design_floor)),
-                              3);
+    get_to_design[t] = Spread(ratio_to(index(get_checked), index(design_floor)), 3);
   }
   std::cout << "\nRatio to export_floor within a round: median (quartiles) of " << rounds
             << " rounds, phases of " << phase_ms << " ms\n\n"
@@ -296,16 +295,17 @@ int Table(int rounds, int phase_ms) {
 }
 
 int CountOne(const std::string& name, std::int64_t iterations) {
-  for (const Case& timed : AllCases()) {
-    if (name == timed.name) {
-      timed.before();
-      Counted(timed, iterations);
-      timed.after();
-      return 0;
-    }
+  const std::vector<Case> cases = AllCases();
+  const auto timed =
+      std::find_if(cases.begin(), cases.end(), [&name](const Case& c) { return name == c.name; });
+  if (timed == cases.end()) {
+    std::cerr << "peri_timing: no case " << name << "\n";
+    return 1;
   }
-  std::cerr << "peri_timing: no case " << name << "\n";
-  return 1;
+  timed->before();
+  Counted(*timed, iterations);
+  timed->after();
+  return 0;
 }
 
 // libstdc++ updates use counts with plain instructions while glibc's
@@ -334,8 +334,8 @@ std::int64_t Number(const std::string& argument, const std::string& prefix) {
 }
 
 int Run(const std::vector<std::string>& arguments) {
-  std::int64_t rounds = 50;
-  std::int64_t phase_ms = 20;
+  std::int64_t rounds = 200;
+  std::int64_t phase_ms = 5;
   std::int64_t iterations = 0;
   std::string only;
   for (const std::string& argument : arguments) {
@@ -347,9 +347,9 @@ int Run(const std::vector<std::string>& arguments) {
     }
     std::int64_t* option = nullptr;
     std::int64_t value = 0;
-    for (auto [prefix, target] : {std::pair{"--rounds=", &rounds},
-                                  std::pair{"--phase-ms=", &phase_ms},
-                                  std::pair{"--iterations=", &iterations}}) {
+    for (auto [prefix, target] :
+         {std::pair{"--rounds=", &rounds}, std::pair{"--phase-ms=", &phase_ms},
+          std::pair{"--iterations=", &iterations}}) {
       if (const std::int64_t number = Number(argument, prefix); number != 0) {
         option = target;
         value = number;
