@@ -338,6 +338,7 @@ int Run(const std::vector<std::string>& arguments) {
   std::int64_t phase_ms = 5;
   std::int64_t iterations = 0;
   std::string only;
+  std::string usage_error;
   for (const std::string& argument : arguments) {
     if (argument == "--list") {
       for (const Case& listed : AllCases()) {
@@ -358,13 +359,19 @@ int Run(const std::vector<std::string>& arguments) {
     if (argument.rfind("--case=", 0) == 0) {
       only = argument.substr(7);
     } else if (option == nullptr || value < 0 || value > 1000000000) {
-      std::cerr << "peri_timing: bad argument " << argument
-                << "\nusage: peri_timing [--rounds=N] [--phase-ms=N] | --list"
-                << " | --case=NAME --iterations=N\n";
-      return 1;
+      usage_error = "bad argument " + argument;
     } else {
       *option = value;
     }
+  }
+  if (only.empty() != (iterations == 0)) {
+    usage_error = "--case=NAME and --iterations=N go together";
+  }
+  if (!usage_error.empty()) {
+    std::cerr << "peri_timing: " << usage_error
+              << "\nusage: peri_timing [--rounds=N] [--phase-ms=N] | --list"
+              << " | --case=NAME --iterations=N\n";
+    return 1;
   }
   if (!EnterMultiThreadedPath()) {
     std::cerr << "peri_timing: the process still counts as single-threaded\n";
@@ -375,8 +382,8 @@ int Run(const std::vector<std::string>& arguments) {
   peri_bench::slots::Fill(source);
   DbC::SetChecking(true);
   FillConnector();
-  const int status = iterations > 0 ? CountOne(only, iterations)
-                                    : Table(static_cast<int>(rounds), static_cast<int>(phase_ms));
+  const int status = !only.empty() ? CountOne(only, iterations)
+                                   : Table(static_cast<int>(rounds), static_cast<int>(phase_ms));
   EmptyConnector();
   peri_bench::slots::Fill(nullptr);
   program_slot.handle.reset();
