@@ -7,16 +7,17 @@
 #
 #   bash bench/callgrind.sh [CASE_REGEX]
 #
-# Configures and builds the `bench` preset, then runs each case on one thread
-# under callgrind twice, for N1 and N2 iterations (--peri_iterations), with
-# collection limited to the case's own function. The difference of the two
-# runs divided by N2 - N1 is the exact cost of one iteration of the timed loop:
-# the operation plus the loop's own counter (two instructions). Fixed costs
-# (the first call's symbol binding, Google Benchmark's start and stop) cancel.
+# Configures and builds the `bench` preset, then runs each case of
+# peri_timing on one thread under callgrind twice, for N1 and N2 iterations
+# (--case=NAME --iterations=N), collecting inside its Counted() function
+# only. The difference of the two runs divided by N2 - N1 is the exact cost
+# of one iteration of the case's loop: the operation plus the loop's own
+# counter (two instructions). Fixed costs (the first call's symbol binding)
+# cancel.
 #
 # Environment: PERI_CALLGRIND_N1 / PERI_CALLGRIND_N2 (default 100000 / 200000),
-# PERI_CALLGRIND_BREAKDOWN=0 to skip the per-function breakdown, PERI_BENCH
-# to count a peri_bench already built (the bench.callgrind test does).
+# PERI_CALLGRIND_BREAKDOWN=0 to skip the per-function breakdown, PERI_TIMING
+# to count a peri_timing already built (the bench.callgrind test does).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,28 +27,15 @@ n2=${PERI_CALLGRIND_N2:-200000}
 breakdown=${PERI_CALLGRIND_BREAKDOWN:-1}
 
 command -v valgrind >/dev/null || { echo "callgrind.sh: valgrind is not installed" >&2; exit 1; }
-if [[ -n ${PERI_BENCH:-} ]]; then
-  bench=$PERI_BENCH
+if [[ -n ${PERI_TIMING:-} ]]; then
+  program=$PERI_TIMING
 else
   cmake --preset bench >/dev/null
   cmake --build --preset bench >/dev/null
-  bench=build/bench/bin/peri_bench
+  program=build/bench/bin/peri_timing
 fi
-work=$(dirname "$bench")/callgrind
+work=$(dirname "$program")/callgrind
 mkdir -p "$work"
-
-# Case name and the function that holds its timed loop.
-cases=(
-  "connector_get/checking_on ConnectorGet"
-  "connector_get/checking_off ConnectorGet"
-  "shared_ptr_copy SharedPtrCopy"
-  "local_function_copy LocalCopy"
-  "library_function_copy LibraryCopy"
-  "atomic_shared_ptr_load AtomicSharedPtrLoad"
-  "mutex_copy MutexCopy"
-  "connector_set_clear ConnectorSetClear"
-  "shared_ptr_assign_reset SharedPtrAssignReset"
-)
 
 # Self cost per instruction from a callgrind dump made with --dump-instr=yes
 # --compress-pos=no --compress-strings=no, as "object<TAB>address<TAB>function
@@ -72,10 +60,10 @@ atomic_addresses() {
       address = $1; sub(/^ */, "", address); sub(/:$/, "", address); print "0x" address }'
 }
 
-run() {  # run CASE FUNCTION ITERATIONS OUT
+run() {  # run CASE ITERATIONS OUT
   valgrind --tool=callgrind --dump-instr=yes --compress-pos=no --compress-strings=no \
-    "--toggle-collect=*$2*" "--callgrind-out-file=$4" \
-    "$bench" "--peri_iterations=$3" "--benchmark_filter=^$1/" >/dev/null 2>&1
+    "--toggle-collect=*Counted*" "--callgrind-out-file=$3" \
+    "$program" "--case=$1" "--iterations=$2" >/dev/null 2>&1
 }
 
 echo "Instructions per operation (callgrind, one thread; includes the loop's 2-instruction counter):"
@@ -83,15 +71,11 @@ echo
 echo "| Case | Instructions | Atomic RMW instructions |"
 echo "|---|---:|---:|"
 breakdowns=()
-for entry in "${cases[@]}"; do
-  read -r name function <<<"$entry"
+for name in $("$program" --list); do
   [[ $name =~ $filter ]] || continue
-  if ! "$bench" --benchmark_list_tests "--benchmark_filter=^$name/" | grep -q .; then
-    continue  # not built (std::atomic<std::shared_ptr> missing)
-  fi
   stem="$work/${name//\//_}"
-  run "$name" "$function" "$n1" "$stem.n1.out"
-  run "$name" "$function" "$n2" "$stem.n2.out"
+  run "$name" "$n1" "$stem.n1.out"
+  run "$name" "$n2" "$stem.n2.out"
   self_costs "$stem.n1.out" | sed 's/^/1\t/' >"$stem.costs"
   self_costs "$stem.n2.out" | sed 's/^/2\t/' >>"$stem.costs"
   # Per (object, address, function): the count difference between the runs.
@@ -107,7 +91,7 @@ for entry in "${cases[@]}"; do
     function show(x) { return x == int(x) ? sprintf("%d", x) : sprintf("%.2f", x) }
     END { print show(total / span), show(rmw / span) }' "$stem.atomic" "$stem.diff")
   echo "| $name | $instructions | $atomics |"
-  if [[ $breakdown != 0 && $name == connector_* ]]; then
+  if [[ $breakdown != 0 && ($name == get/* || $name == design_floor) ]]; then
     breakdowns+=("$name:$stem.diff")
   fi
 done

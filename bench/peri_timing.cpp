@@ -1,39 +1,44 @@
-// The cost of GetIPeriRemInfo against the bare std::shared_ptr copy, timed
-// with the standard library alone, for platforms that lack Google Benchmark
-// (the MinGW-w64 build, run under Wine). Its cases mean what peri_bench's
-// cases of the same names mean:
+// What GetIPeriRemInfo costs against its floors and its alternatives, timed
+// with the standard library alone, so that one program serves Linux and the
+// Windows build (run under Wine). Each case fetches a handle and drops it:
 //
-//   connector_get/checking_on    Get and drop through the library, checks on
-//   shared_ptr_copy              copy and drop of a std::shared_ptr held in a
-//                                static of this program: the floor
-//   atomic_shared_ptr_load       load and drop from a
-//                                std::atomic<std::shared_ptr> (C++20; in
-//                                atomic_shared_ptr_timing.cpp)
-//   mutex_copy                   copy under a std::mutex, drop after unlock
+//   get/checking_on     GetIPeriRemInfo() with checking on
+//   get/checking_off    the same with checking off
+//   copy_in_program     a copy of a std::shared_ptr held in this program
+//   export_floor        the same copy returned by a call into another shared
+//                       library: no exported operation can do less
+//   design_floor        that call with GetIPeriRemInfo's shape, its guard's
+//                       constructor and destructor two calls into a third
+//                       library that only do their job
+//   atomic_shared_ptr   load() from a std::atomic<std::shared_ptr>, behind
+//                       the same call (where the library has it)
+//   mutex               a copy under a std::mutex, behind the same call
+//   set_clear           SetIPeriRemInfo then ClearIPeriRemInfo (1 thread)
 //
-// Each case runs at 1, 2, 4 and 8 threads, all on the same slot. A phase
-// starts the threads, lets them go at once and runs a fixed number of
-// operations on each; its time is the wall time from the start until the
-// last thread finishes, divided by the operations of one thread. Every
-// (case, threads) pair is calibrated once to take about --phase-ms, then
-// measured --repetitions times, all pairs in a new random order in each
-// repetition. The table gives the medians and, in parentheses, their ratio
-// to shared_ptr_copy at the same thread count; a second table the lowest and
-// highest repetition.
+// All threads of a case work on the same slot. A phase releases the threads
+// together and runs a calibrated number of operations on each; its time per
+// operation is the wall time until the last thread is done, over one
+// thread's operations. For each thread count, every round runs each case
+// once, in a new random order; a case's ratio to export_floor is taken
+// within a round, and the table gives the median and quartiles of the
+// rounds' ratios.
 //
-//   peri_timing [--repetitions=N] [--phase-ms=N]
-//
-// As in peri_bench, a thread is started and joined before any case runs, so
-// that every case takes the atomic path of the use-count updates.
+//   peri_timing [--rounds=N] [--phase-ms=N]   the table
+//   peri_timing --list                        the case names
+//   peri_timing --case=NAME --iterations=N    one case, on one thread, N
+//                                             times, inside Counted() (for
+//                                             bench/callgrind.sh)
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <mutex>
+#include <iomanip>
+#include <iostream>
+#include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,100 +46,105 @@
 #include <peri_connector.h>
 #include <vek_lang.h>
 
-#include "atomic_shared_ptr_timing.h"
-#include "bench_support.h"
+#include "slots.h"
+
+#if defined(__has_include)
+#if __has_include(<sys/single_threaded.h>)
+#include <sys/single_threaded.h>
+#define PERI_HAVE_LIBC_SINGLE_THREADED 1
+#endif
+#endif
 
 namespace peri_timing {
 namespace {
 
-using peri_bench::Handle;
-using peri_bench::Keep;
-using peri_bench::MakeHandle;
+using peri_bench::slots::Handle;
 using vek::ctlrsvc::peripherals::PeriConnector;
 using vek::lang::DbC;
 
-using peri_bench::BareSlot;
-using peri_bench::MutexSlot;
-BareSlot bare;
-MutexSlot guarded;
+class BenchRemInfo final : public vek::ctlrsvc::peripherals::IPeriRemInfo {};
 
-bool checking_before = true;
+// The in-program slot, on a cache line of its own.
+struct alignas(64) ProgramSlot {
+  Handle handle;
+};
+ProgramSlot program_slot;
+Handle source;  // what set_clear deposits
 
-// ---- The cases: each fills its slot, runs its operation a given number of
-// times on the calling thread, and empties its slot.
-
-void SetUpConnector() {
-  checking_before = DbC::Checking();
-  DbC::SetChecking(true);
-  PeriConnector::SetIPeriRemInfo(MakeHandle());
+// Keeps a fetched handle, and so its count updates, from being optimised
+// away, without an instruction of its own.
+void Keep(Handle& handle) {
+#if defined(__GNUC__)
+  asm volatile("" : "+m"(handle) : : "memory");
+#else
+  static_cast<void>(handle);
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+#endif
 }
 
-void TearDownConnector() {
-  PeriConnector::ClearIPeriRemInfo();
-  DbC::SetChecking(checking_before);
-}
-
-void ConnectorGet(std::int64_t iterations) {
+template <Handle (*get)()>
+void GetLoop(std::int64_t iterations) {
   for (std::int64_t i = 0; i < iterations; ++i) {
-    Handle handle = PeriConnector::GetIPeriRemInfo();
+    Handle handle = get();
     Keep(handle);
   }
 }
 
-void SetUpBare() { bare.handle = MakeHandle(); }
-void TearDownBare() { bare.handle.reset(); }
-
-void SharedPtrCopy(std::int64_t iterations) {
+void CopyLoop(std::int64_t iterations) {
   for (std::int64_t i = 0; i < iterations; ++i) {
-    Handle handle = bare.handle;
+    Handle handle = program_slot.handle;
     Keep(handle);
   }
 }
 
-void SetUpMutex() { guarded.handle = MakeHandle(); }
-void TearDownMutex() { guarded.handle.reset(); }
-
-void MutexCopy(std::int64_t iterations) {
+void SetClearLoop(std::int64_t iterations) {
   for (std::int64_t i = 0; i < iterations; ++i) {
-    Handle handle;
-    {
-      const std::lock_guard<std::mutex> lock(guarded.mutex);
-      handle = guarded.handle;
-    }
-    Keep(handle);
+    PeriConnector::SetIPeriRemInfo(source);
+    PeriConnector::ClearIPeriRemInfo();
   }
 }
+
+void CheckingOn() { DbC::SetChecking(true); }
+void CheckingOff() { DbC::SetChecking(false); }
+void EmptyConnector() { PeriConnector::ClearIPeriRemInfo(); }
+void FillConnector() { PeriConnector::SetIPeriRemInfo(source); }
+void Nothing() {}
 
 struct Case {
   const char* name;
-  void (*set_up)();
   void (*run)(std::int64_t iterations);
-  void (*tear_down)();
+  void (*before)();  // on the main thread, before the threads start
+  void (*after)();
+  bool threaded;
 };
 
-constexpr const char* floor_name = "shared_ptr_copy";
-constexpr std::array<int, 4> thread_counts = {1, 2, 4, 8};
-constexpr std::size_t columns = thread_counts.size();
+constexpr const char* export_floor = "export_floor";
+constexpr const char* design_floor = "design_floor";
+constexpr const char* get_checked = "get/checking_on";
 
 std::vector<Case> AllCases() {
   std::vector<Case> cases = {
-      {"connector_get/checking_on", SetUpConnector, ConnectorGet, TearDownConnector},
-      {floor_name, SetUpBare, SharedPtrCopy, TearDownBare},
+      {get_checked, GetLoop<PeriConnector::GetIPeriRemInfo>, CheckingOn, Nothing, true},
+      {"get/checking_off", GetLoop<PeriConnector::GetIPeriRemInfo>, CheckingOff, CheckingOn, true},
+      {"copy_in_program", CopyLoop, Nothing, Nothing, true},
+      {export_floor, GetLoop<peri_bench::slots::PlainGet>, Nothing, Nothing, true},
+      {design_floor, GetLoop<peri_bench::slots::GuardedGet>, Nothing, Nothing, true},
+      {"mutex", GetLoop<peri_bench::slots::MutexGet>, Nothing, Nothing, true},
+      {"set_clear", SetClearLoop, EmptyConnector, FillConnector, false},
   };
-  if (const AtomicTiming atomic = AtomicSharedPtrTiming(); atomic.run != nullptr) {
-    cases.push_back({"atomic_shared_ptr_load", atomic.set_up, atomic.run, atomic.tear_down});
+  if (peri_bench::slots::AtomicAvailable()) {
+    cases.insert(cases.end() - 2, {"atomic_shared_ptr", GetLoop<peri_bench::slots::AtomicGet>,
+                                   Nothing, Nothing, true});
   }
-  cases.push_back({"mutex_copy", SetUpMutex, MutexCopy, TearDownMutex});
   return cases;
 }
 
 using Clock = std::chrono::steady_clock;
 
-// One phase: `threads` threads run the case's operation `iterations` times
-// each, released together. Returns nanoseconds per operation of one thread:
-// from the release until the last thread is done, over `iterations`.
+// One phase: `threads` threads run the case `iterations` times each,
+// released together. Returns nanoseconds per operation of one thread.
 double Phase(const Case& timed, int threads, std::int64_t iterations) {
-  timed.set_up();
+  timed.before();
   std::atomic<int> ready{0};
   std::atomic<bool> go{false};
   std::atomic<int> done{0};
@@ -142,7 +152,7 @@ double Phase(const Case& timed, int threads, std::int64_t iterations) {
   std::vector<std::thread> pool;
   pool.reserve(static_cast<std::size_t>(threads));
   for (int i = 0; i < threads; ++i) {
-    pool.emplace_back([&timed, &ready, &go, &done, &last, threads, iterations] {
+    pool.emplace_back([&, threads, iterations] {
       ready.fetch_add(1);
       while (!go.load(std::memory_order_acquire)) {
         std::this_thread::yield();
@@ -161,147 +171,224 @@ double Phase(const Case& timed, int threads, std::int64_t iterations) {
   for (std::thread& thread : pool) {
     thread.join();
   }
-  timed.tear_down();
+  timed.after();
   return std::chrono::duration<double, std::nano>(last - start).count() /
          static_cast<double>(iterations);
 }
 
 // Iterations per thread that make a phase last about `phase_ns`.
 std::int64_t Calibrate(const Case& timed, int threads, double phase_ns) {
-  std::int64_t iterations = 1000;
-  for (;;) {
+  for (std::int64_t iterations = 100;; iterations *= 10) {
     const double per_operation = Phase(timed, threads, iterations);
-    const double elapsed = per_operation * static_cast<double>(iterations);
-    if (elapsed >= phase_ns / 10 || iterations >= (std::int64_t{1} << 40)) {
+    if (per_operation * static_cast<double>(iterations) >= phase_ns / 10) {
       return std::max<std::int64_t>(1, static_cast<std::int64_t>(phase_ns / per_operation));
     }
-    iterations *= 10;
   }
 }
 
-double Median(std::vector<double> values) {
+// The value at `fraction` (0 to 1) of the sorted `values`, interpolated.
+double Quantile(std::vector<double> values, double fraction) {
   std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+  const double position = fraction * static_cast<double>(values.size() - 1);
+  const auto below = static_cast<std::size_t>(position);
+  const std::size_t above = std::min(below + 1, values.size() - 1);
+  const double weight = position - static_cast<double>(below);
+  return values[below] * (1 - weight) + values[above] * weight;
 }
 
-std::string Nanoseconds(double value) {
-  std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%.1f ns", value);
-  return text.data();
+// "median (first quartile–third quartile)", with `digits` decimals.
+std::string Spread(const std::vector<double>& values, int digits) {
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(digits) << Quantile(values, 0.5) << " ("
+       << Quantile(values, 0.25) << "–" << Quantile(values, 0.75) << ")";
+  return text.str();
 }
 
-std::string Cell(double value, double floor) {
-  std::array<char, 32> ratio{};
-  std::snprintf(ratio.data(), ratio.size(), " (%.2f)", value / floor);
-  return Nanoseconds(value) + ratio.data();
+constexpr std::array<int, 4> thread_counts = {1, 2, 4, 8};
+constexpr std::size_t columns = thread_counts.size();
+using Row = std::vector<std::string>;  // a cell per thread count
+
+void PrintRow(const std::string& label, const Row& cells) {
+  std::cout << "| " << label << " |";
+  for (const std::string& cell : cells) {
+    std::cout << " " << (cell.empty() ? "—" : cell) << " |";
+  }
+  std::cout << "\n";
 }
 
-void PrintHeader(const char* title) {
-  std::printf("%s\n\n| Case | 1 thread | 2 threads | 4 threads | 8 threads |\n", title);
-  std::printf("|---|---:|---:|---:|---:|\n");
+// What the program was built as, for the record of a run.
+const char* Build() {
+#if defined(_WIN32)
+#define PERI_TIMING_OS "Windows"
+#else
+#define PERI_TIMING_OS "Linux or another POSIX system"
+#endif
+#if defined(__clang__)
+  return "Clang " __clang_version__ ", for " PERI_TIMING_OS;
+#elif defined(__GNUC__)
+  return "GCC " __VERSION__ ", for " PERI_TIMING_OS;
+#else
+  return "for " PERI_TIMING_OS;
+#endif
 }
 
-// times[case][column] holds every repetition's time.
-using Times = std::vector<std::vector<std::vector<double>>>;
-
-void PrintTables(const std::vector<Case>& cases, const Times& times, int repetitions) {
-  std::size_t floor_index = 0;
-  for (std::size_t c = 0; c < cases.size(); ++c) {
-    if (std::string(cases[c].name) == floor_name) {
-      floor_index = c;
+int Table(int rounds, int phase_ms) {
+  std::cout << "peri_timing: built by " << Build() << "; " << std::thread::hardware_concurrency()
+            << " hardware threads\n";
+  const std::vector<Case> cases = AllCases();
+  const auto index = [&cases](const char* name) {
+    return static_cast<std::size_t>(
+        std::find_if(cases.begin(), cases.end(),
+                     [name](const Case& c) { return std::string(c.name) == name; }) -
+        cases.begin());
+  };
+  std::vector<Row> ratios(cases.size(), Row(columns));
+  Row floor_ns(columns);
+  Row get_to_design(columns);
+  std::mt19937 order(20240601);  // the same sequence of orders in every run
+  for (std::size_t t = 0; t < columns; ++t) {
+    const int threads = thread_counts.at(t);
+    std::vector<std::size_t> measured;
+    std::vector<std::int64_t> iterations(cases.size());
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+      if (cases[c].threaded || threads == 1) {
+        measured.push_back(c);
+        iterations[c] = Calibrate(cases[c], threads, 1e6 * phase_ms);
+      }
     }
-  }
-  std::printf("\n");
-  PrintHeader("Median per operation of one thread (ratio to shared_ptr_copy):");
-  for (std::size_t c = 0; c < cases.size(); ++c) {
-    std::printf("| `%s` |", cases[c].name);
-    for (std::size_t t = 0; t < columns; ++t) {
-      const double floor = Median(times[floor_index][t]);
-      std::printf(" %s |", Cell(Median(times[c][t]), floor).c_str());
+    std::vector<std::vector<double>> times(cases.size());
+    for (int r = 0; r < rounds; ++r) {
+      std::shuffle(measured.begin(), measured.end(), order);
+      for (const std::size_t c : measured) {
+        times[c].push_back(Phase(cases[c], threads, iterations[c]));
+      }
     }
-    std::printf("\n");
-  }
-  std::printf("\n");
-  const std::string title =
-      "Lowest and highest of " + std::to_string(repetitions) + " repetitions, ns:";
-  PrintHeader(title.c_str());
-  for (std::size_t c = 0; c < cases.size(); ++c) {
-    std::printf("| `%s` |", cases[c].name);
-    for (std::size_t t = 0; t < columns; ++t) {
-      const auto [low, high] = std::minmax_element(times[c][t].begin(), times[c][t].end());
-      std::printf(" %.1f–%.1f |", *low, *high);
+    std::cerr << "peri_timing: " << threads << " thread(s) done" << std::endl;
+    const auto ratio_to = [&times](std::size_t c, std::size_t floor) {
+      std::vector<double> paired(times[c].size());
+      std::transform(times[c].begin(), times[c].end(), times[floor].begin(), paired.begin(),
+                     [](double value, double base) { return value / base; });
+      return paired;
+    };
+    for (const std::size_t c : measured) {
+      ratios[c][t] = Spread(ratio_to(c, index(export_floor)), 3);
     }
-    std::printf("\n");
+    floor_ns[t] = Spread(times[index(export_floor)], 1);
+    get_to_design[t] = Spread(ratio_to(index(get_checked), index(design_floor)), 3);
   }
+  std::cout << "\nRatio to export_floor within a round: median (quartiles) of " << rounds
+            << " rounds, phases of " << phase_ms << " ms\n\n"
+            << "| Case | 1 thread | 2 threads | 4 threads | 8 threads |\n"
+            << "|---|---:|---:|---:|---:|\n";
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    PrintRow(std::string("`") + cases[c].name + "`", ratios[c]);
+  }
+  PrintRow("`get/checking_on` / `design_floor`", get_to_design);
+  PrintRow("`export_floor`, ns per operation", floor_ns);
+  return 0;
 }
 
-// Reads `argument` into the option it names, --repetitions=N or
-// --phase-ms=N with N a positive decimal count; false if it is neither.
-bool ReadOption(const std::string& argument, int& repetitions, int& phase_ms) {
-  const std::size_t equals = argument.find('=');
-  const std::string name = argument.substr(0, equals);
-  int* value = name == "--repetitions" ? &repetitions : name == "--phase-ms" ? &phase_ms : nullptr;
-  if (value == nullptr || equals == std::string::npos) {
-    return false;
+// Runs one case on the calling thread; bench/callgrind.sh counts the
+// instructions executed inside this function.
+[[gnu::noinline]] void Counted(const Case& timed, std::int64_t iterations) {
+  timed.run(iterations);
+}
+
+int CountOne(const std::string& name, std::int64_t iterations) {
+  const std::vector<Case> cases = AllCases();
+  const auto timed =
+      std::find_if(cases.begin(), cases.end(), [&name](const Case& c) { return name == c.name; });
+  if (timed == cases.end()) {
+    std::cerr << "peri_timing: no case " << name << "\n";
+    return 1;
   }
-  const std::string text = argument.substr(equals + 1);
-  char* end = nullptr;
-  const long parsed = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || parsed <= 0 || parsed > 1000000) {
-    return false;
-  }
-  *value = static_cast<int>(parsed);
+  timed->before();
+  Counted(*timed, iterations);
+  timed->after();
+  return 0;
+}
+
+// libstdc++ updates use counts with plain instructions while glibc's
+// __libc_single_threaded says the process has one thread, which stays true
+// until a thread is first created. Starting one makes every case take the
+// atomic path, whatever ran before it.
+bool EnterMultiThreadedPath() {
+  std::thread([] {}).join();
+#if defined(PERI_HAVE_LIBC_SINGLE_THREADED)
+  return __libc_single_threaded == 0;
+#else
+  // Elsewhere the counts are atomic once a thread has started, or always
+  // (MinGW-w64's POSIX threads).
   return true;
+#endif
+}
+
+// The positive number after `prefix` in `argument`, or 0 if it is not there.
+std::int64_t Number(const std::string& argument, const std::string& prefix) {
+  if (argument.compare(0, prefix.size(), prefix) != 0) {
+    return 0;
+  }
+  char* end = nullptr;
+  const long long value = std::strtoll(argument.c_str() + prefix.size(), &end, 10);
+  return end != nullptr && *end == '\0' && value > 0 ? value : -1;
 }
 
 int Run(const std::vector<std::string>& arguments) {
-  int repetitions = 15;
-  int phase_ms = 100;
-  const auto bad = std::find_if(arguments.begin(), arguments.end(), [&](const std::string& text) {
-    return !ReadOption(text, repetitions, phase_ms);
-  });
-  if (bad != arguments.end()) {
-    std::fprintf(stderr, "peri_timing: bad argument %s\n", bad->c_str());
-    std::fprintf(stderr, "usage: peri_timing [--repetitions=N] [--phase-ms=N] (N > 0)\n");
+  std::int64_t rounds = 200;
+  std::int64_t phase_ms = 5;
+  std::int64_t iterations = 0;
+  std::string only;
+  std::string usage_error;
+  for (const std::string& argument : arguments) {
+    if (argument == "--list") {
+      for (const Case& listed : AllCases()) {
+        std::cout << listed.name << "\n";
+      }
+      return 0;
+    }
+    std::int64_t* option = nullptr;
+    std::int64_t value = 0;
+    for (auto [prefix, target] :
+         {std::pair{"--rounds=", &rounds}, std::pair{"--phase-ms=", &phase_ms},
+          std::pair{"--iterations=", &iterations}}) {
+      if (const std::int64_t number = Number(argument, prefix); number != 0) {
+        option = target;
+        value = number;
+      }
+    }
+    if (argument.rfind("--case=", 0) == 0) {
+      only = argument.substr(7);
+    } else if (option == nullptr || value < 0 || value > 1000000000) {
+      usage_error = "bad argument " + argument;
+    } else {
+      *option = value;
+    }
+  }
+  if (only.empty() != (iterations == 0)) {
+    usage_error = "--case=NAME and --iterations=N go together";
+  }
+  if (!usage_error.empty()) {
+    std::cerr << "peri_timing: " << usage_error
+              << "\nusage: peri_timing [--rounds=N] [--phase-ms=N] | --list"
+              << " | --case=NAME --iterations=N\n";
     return 1;
   }
-  if (!peri_bench::EnterMultiThreadedPath()) {
-    std::fputs(
-        "peri_timing: the process is still marked single-threaded; the cases would not "
-        "measure atomic use-count updates\n",
-        stderr);
+  if (!EnterMultiThreadedPath()) {
+    std::cerr << "peri_timing: the process still counts as single-threaded\n";
     return 2;
   }
-
-  const std::vector<Case> cases = AllCases();
-  // A case at a thread count: its row and column in the tables.
-  struct Pair {
-    std::size_t c;
-    std::size_t t;
-    int threads;
-    std::int64_t iterations;
-  };
-  std::vector<Pair> pairs;
-  const double phase_ns = 1e6 * phase_ms;
-  for (std::size_t c = 0; c < cases.size(); ++c) {
-    for (std::size_t t = 0; t < columns; ++t) {
-      const int threads = thread_counts.at(t);
-      pairs.push_back({c, t, threads, Calibrate(cases[c], threads, phase_ns)});
-    }
-  }
-
-  Times times(cases.size(), std::vector<std::vector<double>>(columns));
-  std::mt19937 order(20240601);  // a fixed order of orders, for runs alike
-  for (int r = 0; r < repetitions; ++r) {
-    std::shuffle(pairs.begin(), pairs.end(), order);
-    for (const Pair& pair : pairs) {
-      times[pair.c][pair.t].push_back(Phase(cases[pair.c], pair.threads, pair.iterations));
-    }
-    std::fprintf(stderr, "peri_timing: repetition %d of %d done\n", r + 1, repetitions);
-  }
-  PrintTables(cases, times, repetitions);
-  return 0;
+  source = std::make_shared<BenchRemInfo>();
+  program_slot.handle = source;
+  peri_bench::slots::Fill(source);
+  DbC::SetChecking(true);
+  FillConnector();
+  const int status = !only.empty() ? CountOne(only, iterations)
+                                   : Table(static_cast<int>(rounds), static_cast<int>(phase_ms));
+  EmptyConnector();
+  peri_bench::slots::Fill(nullptr);
+  program_slot.handle.reset();
+  source.reset();
+  return status;
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ if [[ "${1:-}" == "--all" ]]; then
     g++-mingw-w64-x86-64-posix wine64       # Windows DLLs, tests under Wine
     clang-format clang-tidy cppcheck        # the lint configuration
     doxygen                                 # the API docs
-    libbenchmark-dev python3                # the benchmark and its table
   )
 fi
 

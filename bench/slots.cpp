@@ -1,0 +1,69 @@
+// Compiled as C++20, for std::atomic<std::shared_ptr>.
+#include "slots.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+
+#include "floor_guard.h"
+
+namespace peri_bench::slots {
+namespace {
+
+// Each slot on a cache line of its own, built like the connector's:
+// constant-initialised, internal.
+struct alignas(64) PlainSlot {
+  Handle handle;
+};
+struct alignas(64) MutexSlot {
+  std::mutex mutex;
+  Handle handle;
+};
+PlainSlot plain;
+PlainSlot guarded;
+MutexSlot locked;
+#if defined(__cpp_lib_atomic_shared_ptr)
+struct alignas(64) AtomicSlot {
+  std::atomic<Handle> handle;
+};
+AtomicSlot atomic;
+#endif
+
+}  // namespace
+
+void Fill(const Handle& handle) {
+  plain.handle = handle;
+  guarded.handle = handle;
+  const std::lock_guard<std::mutex> lock(locked.mutex);
+  locked.handle = handle;
+#if defined(__cpp_lib_atomic_shared_ptr)
+  atomic.handle.store(handle);
+#endif
+}
+
+Handle PlainGet() { return plain.handle; }
+
+Handle GuardedGet() {
+  {
+    const FloorGuard guard;
+    if (guard.active && guarded.handle == nullptr) {
+      std::abort();
+    }
+  }
+  return guarded.handle;
+}
+
+Handle MutexGet() {
+  const std::lock_guard<std::mutex> lock(locked.mutex);
+  return locked.handle;
+}
+
+#if defined(__cpp_lib_atomic_shared_ptr)
+bool AtomicAvailable() { return true; }
+Handle AtomicGet() { return atomic.handle.load(); }
+#else
+bool AtomicAvailable() { return false; }
+Handle AtomicGet() { return nullptr; }
+#endif
+
+}  // namespace peri_bench::slots
