@@ -16,9 +16,11 @@ set(CMAKE_RC_COMPILER ${PERI_MINGW_TRIPLE}-windres)
 
 # Libraries, headers and packages come from the toolchain's own root, never
 # from the build machine's /usr, and from the prefixes named in
-# CMAKE_PREFIX_PATH: those hold Windows builds (an installed or unpacked
-# PeriConnector), so they are roots too and are searched as they are.
-set(CMAKE_FIND_ROOT_PATH /usr/${PERI_MINGW_TRIPLE} ${CMAKE_PREFIX_PATH})
+# CMAKE_PREFIX_PATH (the variable or the environment's): those hold Windows
+# builds (an installed or unpacked PeriConnector), so they are roots too and
+# are searched as they are.
+string(REPLACE ":" ";" PERI_ENV_PREFIX_PATH "$ENV{CMAKE_PREFIX_PATH}")
+set(CMAKE_FIND_ROOT_PATH /usr/${PERI_MINGW_TRIPLE} ${CMAKE_PREFIX_PATH} ${PERI_ENV_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -16,8 +16,8 @@
 # (beside it, on the WINEPATH or in the system) fails at once: the runner
 # names the missing DLL and what needs it, from Wine's loader messages (the
 # err:module channel, kept out of the program's own stderr), and exits with
-# Wine's code for it, 53 (the low byte of STATUS_DLL_NOT_FOUND). A run that
-# ends with that code is never started again.
+# Wine's code for it, 53 (the low byte of STATUS_DLL_NOT_FOUND). A program
+# that Windows could not load is never started again.
 #
 # Wine itself now and then fails to start a program: the client loses its
 # connection to the server ("wine client error"), or the process ends before
@@ -83,26 +83,37 @@ test_unfinished() {
   ((begun > ended))
 }
 
-# Names the DLLs that Wine's loader did not find, with what needs each. A
-# DLL that was found but could not load its own imports is reported by Wine
-# as not found too; it is left out, since it needs one of the missing ones.
-missing_dlls() {
-  if [[ -s $out/stdout || -s $out/stderr ]]; then
-    return  # the program, or Wine, has said why
-  elif [[ ! -s $out/module ]]; then
-    echo "wine-run.sh: Windows could not load $program or a DLL it needs (exit code 53); run it with WINEDEBUG=err+module to see which" >&2
-    return
+# Whether Windows could not load the program: Wine's exit code for a
+# missing DLL (53, the low byte of STATUS_DLL_NOT_FOUND), or a failure its
+# loader reported. Names the missing DLLs, with what needs each (a DLL that
+# was found but could not load its own imports is reported by Wine as not
+# found too; it is left out, since it needs one of the missing ones), or
+# else repeats the loader's messages.
+loader_failed() {
+  if ((status != 53)) && [[ ! -s $out/module ]]; then
+    return 1
   fi
-  sed -n 's/.*import_dll Library \(.*\) (which is needed by L"\(.*\)") not found.*/\1\t\2/p' "$out/module" |
-    awk -F '\t' -v program="$program" '
-      { n = split($2, path, /\\+/); needer = path[n]; found[tolower(needer)] = 1; key = tolower($1)
-        if ((key, tolower(needer)) in pair) next
-        pair[key, tolower(needer)] = 1
-        if (key in needs) needs[key] = needs[key] ", " needer
-        else { order[++count] = key; name[key] = $1; needs[key] = needer } }
-      END { for (i = 1; i <= count; i++) if (!(order[i] in found))
-              printf "wine-run.sh: %s cannot start: %s is not found (needed by %s)\n",
-                program, name[order[i]], needs[order[i]] }' >&2
+  if [[ -s $out/module ]]; then
+    local named
+    named=$(sed -n 's/.*import_dll Library \(.*\) (which is needed by L"\(.*\)") not found.*/\1\t\2/p' "$out/module" |
+      awk -F '\t' -v program="$program" '
+        { n = split($2, path, /\\+/); needer = path[n]; found[tolower(needer)] = 1; key = tolower($1)
+          if ((key, tolower(needer)) in pair) next
+          pair[key, tolower(needer)] = 1
+          if (key in needs) needs[key] = needs[key] ", " needer
+          else { order[++count] = key; name[key] = $1; needs[key] = needer } }
+        END { for (i = 1; i <= count; i++) if (!(order[i] in found))
+                printf "wine-run.sh: %s cannot start: %s is not found (needed by %s)\n",
+                  program, name[order[i]], needs[order[i]] }')
+    if [[ -n $named ]]; then
+      echo "$named" >&2
+    else
+      echo "wine-run.sh: Windows could not load $program (exit code $status); Wine's loader said:" >&2
+      cat "$out/module" >&2
+    fi
+  elif [[ ! -s $out/stdout && ! -s $out/stderr ]]; then
+    echo "wine-run.sh: Windows could not load $program or a DLL it needs (exit code 53); run it with WINEDEBUG=err+module to see which" >&2
+  fi
 }
 
 program=$1
@@ -119,8 +130,7 @@ for attempt in 1 2 3; do
     echo "$status" >"$out/status"
   } | tee "$out/stdout"
   status=$(<"$out/status")
-  if ((status == 53)); then
-    missing_dlls
+  if ((status != 0)) && loader_failed; then
     break
   fi
   if ((status == 0)) || ((attempt == 3)); then
