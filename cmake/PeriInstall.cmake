@@ -47,9 +47,15 @@ install(FILES
 
 # On Windows, the C++ runtime DLLs the libraries import go into bin/ with
 # the Runtime component, so that the installed tree runs on its own. A host
-# that ships its own runtime turns this off.
-option(PERI_CONNECTOR_INSTALL_RUNTIME
-  "On Windows, install the C++ runtime DLLs the connector and the contract library need" ON)
+# that ships its own runtime turns this off. Elsewhere the system's C++
+# runtime is used, and the option means nothing.
+if(WIN32)
+  option(PERI_CONNECTOR_INSTALL_RUNTIME
+    "On Windows, install the C++ runtime DLLs the connector and the contract library need" ON)
+elseif(DEFINED PERI_CONNECTOR_INSTALL_RUNTIME)
+  message(WARNING "PERI_CONNECTOR_INSTALL_RUNTIME applies to Windows builds only; this "
+    "${CMAKE_SYSTEM_NAME} build uses the system's C++ runtime and installs none of it")
+endif()
 if(WIN32 AND PERI_CONNECTOR_INSTALL_RUNTIME)
   if(MSVC)
     # The Visual C++ redistributable's DLLs, as CMake's own module knows them.
@@ -86,7 +92,31 @@ if(WIN32 AND PERI_CONNECTOR_INSTALL_RUNTIME)
   endif()
 endif()
 
-# The CMake package.
+# A MinGW-w64 cross build made with this repository's toolchain file
+# installs it, and the Wine runner it names, so that a project built against
+# the tree or its ZIP needs nothing else from here.
+if(CMAKE_CROSSCOMPILING AND MINGW AND CMAKE_TOOLCHAIN_FILE)
+  file(REAL_PATH "${CMAKE_TOOLCHAIN_FILE}" peri_toolchain BASE_DIRECTORY "${PROJECT_BINARY_DIR}")
+  if(peri_toolchain STREQUAL "${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake")
+    install(FILES "${peri_toolchain}"
+      DESTINATION "${CMAKE_INSTALL_DATADIR}/PeriConnector" COMPONENT Development)
+    install(PROGRAMS "${PROJECT_SOURCE_DIR}/cmake/wine-run.sh"
+      DESTINATION "${CMAKE_INSTALL_DATADIR}/PeriConnector" COMPONENT Development)
+    # For the tests: where it is in the tree.
+    set(peri_installed_toolchain "${CMAKE_INSTALL_DATADIR}/PeriConnector/mingw-w64-x86_64.cmake")
+  endif()
+endif()
+
+# The CMake package. Its configuration file knows the platform and C++
+# toolchain the package is built for, to turn away a project built for
+# another.
+if(MSVC)
+  set(peri_toolchain msvc)
+elseif(MINGW)
+  set(peri_toolchain mingw-w64)
+else()
+  string(TOLOWER "${CMAKE_CXX_COMPILER_ID}" peri_toolchain)
+endif()
 install(EXPORT PeriConnectorTargets
   NAMESPACE PeriConnector::
   DESTINATION "${peri_package_dir}" COMPONENT Development)
@@ -152,17 +182,23 @@ set(CPACK_PACKAGE_NAME peri_connector)
 set(CPACK_PACKAGE_VENDOR "The peri_connector authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
+# A Windows package names the toolchain its binaries are for: a MinGW-w64
+# build exports GCC's C++ names and needs libstdc++, which MSVC cannot link,
+# and an MSVC build makes a package of its own.
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
-  set(peri_package_system windows-${CMAKE_SYSTEM_PROCESSOR})
+  set(CPACK_SYSTEM_NAME windows-${CMAKE_SYSTEM_PROCESSOR}-${peri_toolchain})
   set(peri_package_extension zip)
 else()
   set(CPACK_GENERATOR TGZ)
-  set(peri_package_system ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
+  set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
   set(peri_package_extension tar.gz)
 endif()
-string(TOLOWER "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${peri_package_system}"
+string(TOLOWER "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME}"
   CPACK_PACKAGE_FILE_NAME)
+# The package's binaries, the C++ runtime DLLs included, without their
+# symbols and debug information; `cpack -D CPACK_STRIP_FILES=OFF` keeps them.
+set(CPACK_STRIP_FILES ON)
 # For the package's tests: the file and the folder it unpacks into.
 set(peri_package_root "${CPACK_PACKAGE_FILE_NAME}")
 set(peri_package_file "${CPACK_PACKAGE_FILE_NAME}.${peri_package_extension}")
