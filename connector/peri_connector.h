@@ -17,10 +17,12 @@
 /// `vek::lang::Assertion::fatal` with component `"PERIPHERALS"`, file
 /// `"connector/src/peri_connector.cpp"`, the operation's qualified name, the
 /// line of the check and the message given with the condition below; it does
-/// not return (the default routine aborts; a handler installed with
-/// `vek::lang::Assertion::SetHandler` may throw, and the exception leaves the
-/// operation). While checking is off (`VEK_LANG_DBC=0`, or
-/// `vek::lang::DbC::SetChecking(false)`), each operation completes as its
+/// not return (the default routine writes one line to stderr and aborts; a
+/// handler installed with `vek::lang::Assertion::SetHandler` may throw, and
+/// the exception leaves the operation with nothing leaked: the slot untouched
+/// after a failed pre-condition, already changed after a failed
+/// post-condition). While checking is off (see vek_lang.h for the switch and
+/// the environment variable `VEK_LANG_DBC`), each operation completes as its
 /// "Checking off" paragraph says.
 ///
 /// **Concurrency.** No lock is taken and no thread started; only the handles'
@@ -59,7 +61,8 @@ class IPeriRemInfo;
 ///
 /// Calling order: SetIPeriRemInfo, any number of GetIPeriRemInfo, then
 /// ClearIPeriRemInfo; then the cycle may start again. The slot counts as set
-/// when its stored pointer is non-null.
+/// when its stored pointer is non-null (a handle that owns a count block but
+/// stores null counts as empty).
 class PeriConnector {
  public:
   /// \brief Deposits `rem_info`; the slot keeps a reference of its own.
