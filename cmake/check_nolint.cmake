@@ -3,14 +3,8 @@
 # and each check that a nested .clang-tidy turns off, is among the checks
 # that `clang-tidy --list-checks` reports as enabled there.
 #
-#   cmake -DCLANG_TIDY=<clang-tidy> -DSOURCE_DIR=<project> [-DEXCLUDE=<regex>]
-#         -P check_nolint.cmake
-#
-# EXCLUDE leaves out the paths (relative to SOURCE_DIR) that it matches.
+#   cmake -DCLANG_TIDY=<clang-tidy> -DSOURCE_DIR=<project> -P check_nolint.cmake
 cmake_minimum_required(VERSION 3.25)
-if(NOT DEFINED EXCLUDE)
-  set(EXCLUDE "^build/")
-endif()
 
 # The checks enabled for `file`, from the .clang-tidy files that apply to it.
 function(enabled_checks file out)
@@ -26,7 +20,7 @@ endfunction()
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
   "${SOURCE_DIR}/*.cpp" "${SOURCE_DIR}/*.h")
-list(FILTER sources EXCLUDE REGEX "^build/|${EXCLUDE}")
+list(FILTER sources EXCLUDE REGEX "^build/")
 set(stale "")
 foreach(source IN LISTS sources)
   file(STRINGS "${SOURCE_DIR}/${source}" lines REGEX "NOLINT[A-Z]*\\(")
@@ -51,7 +45,7 @@ endforeach()
 
 # A nested .clang-tidy that inherits may only turn off what its parent turns on.
 file(GLOB_RECURSE configs RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*/.clang-tidy")
-list(FILTER configs EXCLUDE REGEX "^build/|${EXCLUDE}")
+list(FILTER configs EXCLUDE REGEX "^build/")
 foreach(config IN LISTS configs)
   get_filename_component(dir "${SOURCE_DIR}/${config}" DIRECTORY)
   get_filename_component(parent "${dir}" DIRECTORY)
