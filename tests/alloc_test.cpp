@@ -2,6 +2,10 @@
 // nothing; a failed one builds its message on the heap and frees it however
 // the report ends, even when building it runs out of memory.
 //
+// Built twice: alloc_test against the shipped contract library, and
+// alloc_trace_test (PERI_TEST_COUNTS_GUARDS) against the recording one
+// (tests/recording_lang), where it also sees every guard end.
+//
 // On ELF platforms the replaced global allocation functions below serve
 // every module of the process, the connector's included. A Windows DLL keeps
 // its own operator new, so there the C runtime's malloc and free are
@@ -28,6 +32,10 @@
 #include <gtest/gtest.h>
 
 #include "support/connector_test_support.h"
+
+#if defined(PERI_TEST_COUNTS_GUARDS)
+#include <vek_lang.h>
+#endif
 
 namespace {
 
@@ -190,9 +198,14 @@ HeapUse Measure(const std::function<void()>& call) {
   return {allocations, deallocations};
 }
 
-// Live guards, kept without touching the heap.
+// Live guards, kept without touching the heap; always 0 where the contract
+// library shows no guards.
 int live_guards = 0;
-void CountGuards(bool begins) noexcept { live_guards += begins ? 1 : -1; }
+#if defined(PERI_TEST_COUNTS_GUARDS)
+void CountGuards(const vek::lang::DbC& /*guard*/, bool begins) noexcept {
+  live_guards += begins ? 1 : -1;
+}
+#endif
 
 // A report thrown without touching the heap (the runtime allocates thrown
 // objects apart from operator new), so that whatever a failed check
@@ -209,12 +222,16 @@ class AllocationTest : public ConnectorTest {
   void SetUp() override {
     ConnectorTest::SetUp();
     live_guards = 0;
-    vek::lang::DbC::SetObserver(&CountGuards);
+#if defined(PERI_TEST_COUNTS_GUARDS)
+    vek::lang::recording::SetRecorder(&CountGuards);
+#endif
     previous_ = vek::lang::Assertion::SetHandler(&ThrowWithoutAllocating);
   }
   void TearDown() override {
     vek::lang::Assertion::SetHandler(previous_);
-    vek::lang::DbC::SetObserver(nullptr);
+#if defined(PERI_TEST_COUNTS_GUARDS)
+    vek::lang::recording::SetRecorder(nullptr);
+#endif
     fail_next = false;
     ConnectorTest::TearDown();
   }

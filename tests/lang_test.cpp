@@ -7,6 +7,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -105,31 +106,52 @@ std::int32_t LineOfGetsCheck() {
   return line;
 }
 
-// What a user sees by default when a check fails: the line names the check.
-TEST_F(AssertionDeathTest, ConnectorsReportByDefaultIsOneLineNamingItsCheck) {
+void WriteHandlerRan(const char*, const char*, const char*, std::int32_t, const char*) {
+  std::fputs("handler ran\n", stderr);
+}
+
+// What a user sees when a check fails and no handler ends the process: one
+// line that names the check, before the abort, after whatever a handler
+// that returned wrote. The line arrives even where the host made stderr
+// fully buffered: the routine flushes it before it aborts, which flushes
+// nothing.
+struct ConnectorReportRow {
+  const char* name;
+  Assertion::Handler handler;
+  bool buffer_stderr;
+  const char* before;  // what the handler wrote
+};
+void PrintTo(const ConnectorReportRow& row, std::ostream* out) { *out << row.name; }
+
+const ConnectorReportRow kConnectorReportRows[] = {
+    {"NoHandler", nullptr, false, ""},
+    {"HandlerThatReturns", &WriteHandlerRan, false, "handler ran\n"},
+    {"NoHandlerBufferedStderr", nullptr, true, ""},
+    {"HandlerThatReturnsBufferedStderr", &WriteHandlerRan, true, "handler ran\n"},
+};
+
+class ConnectorReportDeathTest : public AssertionDeathTest,
+                                 public ::testing::WithParamInterface<ConnectorReportRow> {};
+
+TEST_P(ConnectorReportDeathTest, IsOneLineNamingItsCheckAndFatalDoesNotReturn) {
+  const ConnectorReportRow& row = GetParam();
   const std::int32_t line = LineOfGetsCheck();
   ASSERT_GT(line, 0);
   EXPECT_EXIT(
       {
-        Assertion::SetHandler(nullptr);
-        PeriConnector::GetIPeriRemInfo();
-      },
-      kAborted, Exactly(GetOnEmptyLine(line)));
-}
-
-TEST_F(AssertionDeathTest, HandlerThatReturnsDoesNotMakeFatalReturn) {
-  const std::int32_t line = LineOfGetsCheck();
-  EXPECT_EXIT(
-      {
-        Assertion::SetHandler([](const char*, const char*, const char*, std::int32_t, const char*) {
-          std::fputs("handler ran\n", stderr);
-        });
+        if (row.buffer_stderr) {
+          std::setvbuf(stderr, nullptr, _IOFBF, BUFSIZ);
+        }
+        Assertion::SetHandler(row.handler);
         PeriConnector::GetIPeriRemInfo();
         std::fputs("fatal returned\n", stderr);
         std::exit(0);
       },
-      kAborted, Exactly("handler ran\n" + GetOnEmptyLine(line)));
+      kAborted, Exactly(row.before + GetOnEmptyLine(line)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, ConnectorReportDeathTest, ::testing::ValuesIn(kConnectorReportRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AssertionTest, ThrowingHandlerCarriesTheReportToTheCaller) {
   struct Thrown {
@@ -163,14 +185,36 @@ TEST(AssertionTest, SetHandlerReturnsTheHandlerItReplaces) {
   EXPECT_EQ(Assertion::SetHandler(original), &HandlerA);
 }
 
-void ObserverA(bool) noexcept {}
-void ObserverB(bool) noexcept {}
-
-TEST(DbCTest, SetObserverReturnsTheObserverItReplaces) {
-  const DbC::Observer original = DbC::SetObserver(&ObserverA);
-  EXPECT_EQ(DbC::SetObserver(&ObserverB), &ObserverA);
-  EXPECT_EQ(DbC::SetObserver(nullptr), &ObserverB);
-  EXPECT_EQ(DbC::SetObserver(original), nullptr);
+// The handler is the process's: one installed on this thread serves the
+// reports raised on any other, directly and through the connector's checks.
+TEST(AssertionTest, HandlerServesReportsRaisedOnOtherThreads) {
+  struct Thrown {
+    std::string function;
+  };
+  const Assertion::Handler previous =
+      Assertion::SetHandler([](const char*, const char*, const char* function, std::int32_t,
+                               const char*) { throw Thrown{function}; });
+  const bool was_checking = DbC::Checking();
+  DbC::SetChecking(true);
+  std::string direct;
+  std::string connector;
+  std::thread other([&] {
+    try {
+      Assertion::fatal("TAG", "dir/file.cpp", "ns::Class::Op", 1, "what failed");
+    } catch (const Thrown& thrown) {
+      direct = thrown.function;
+    }
+    try {
+      PeriConnector::GetIPeriRemInfo();
+    } catch (const Thrown& thrown) {
+      connector = thrown.function;
+    }
+  });
+  other.join();
+  DbC::SetChecking(was_checking);
+  Assertion::SetHandler(previous);
+  EXPECT_EQ(direct, "ns::Class::Op");
+  EXPECT_EQ(connector, "vek::ctlrsvc::peripherals::PeriConnector::GetIPeriRemInfo");
 }
 
 // A guard reads the switch once, when it is made.
