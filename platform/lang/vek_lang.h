@@ -42,7 +42,7 @@ class DbC {
   VEK_LANG_EXPORT DbC() noexcept;
   /// \brief Ends the check. Does nothing in this stand-in; it is out of
   /// line, as the code base's own library has it.
-  VEK_LANG_EXPORT ~DbC();
+  VEK_LANG_EXPORT ~DbC();  // NOLINT(performance-trivially-destructible): see above
 
   DbC(const DbC&) = delete;
   DbC& operator=(const DbC&) = delete;

@@ -61,7 +61,7 @@ const bool environment_applied = [] {
 // as the connector meets them in the code base's own library.
 DbC::DbC() noexcept : active(checking.load(std::memory_order_relaxed)) {}
 
-DbC::~DbC() = default;  // NOLINT(performance-trivially-destructible): see above
+DbC::~DbC() = default;
 
 void DbC::SetChecking(bool on) noexcept { checking.store(on, std::memory_order_relaxed); }
 
