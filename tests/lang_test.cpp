@@ -9,6 +9,10 @@
 #include <string>
 #include <thread>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 #include <gtest/gtest.h>
 
 #include <peri_connector.h>
@@ -29,6 +33,16 @@ const auto kAborted = ::testing::KilledBySignal(SIGABRT);
 
 // A death test's whole stderr, not a pattern in it.
 ::testing::Matcher<const std::string&> Exactly(const std::string& output) { return output; }
+
+// On Windows, ends the process at once when std::abort() is called, as
+// Windows' own abort does (by __fastfail), so that only what reached stderr
+// before the abort counts, whatever the C runtime would flush on the way
+// out. Elsewhere the abort flushes nothing as it is.
+void AbortAtOnce() {
+#if defined(_WIN32)
+  std::signal(SIGABRT, [](int) { TerminateProcess(GetCurrentProcess(), 3); });
+#endif
+}
 
 std::string GetOnEmptyLine(std::int32_t line) {
   return "[PERIPHERALS] connector/src/peri_connector.cpp:" + std::to_string(line) +
@@ -139,6 +153,7 @@ TEST_P(ConnectorReportDeathTest, IsOneLineNamingItsCheckAndFatalDoesNotReturn) {
   ASSERT_GT(line, 0);
   EXPECT_EXIT(
       {
+        AbortAtOnce();
         if (row.buffer_stderr) {
           std::setvbuf(stderr, nullptr, _IOFBF, BUFSIZ);
         }
