@@ -18,6 +18,10 @@
 #include <peri_connector.h>
 #include <vek_lang.h>
 
+#if defined(_WIN32)
+#include "support/patch_imports.h"
+#endif
+
 namespace {
 
 using vek::ctlrsvc::peripherals::PeriConnector;
@@ -34,12 +38,22 @@ const auto kAborted = ::testing::KilledBySignal(SIGABRT);
 // A death test's whole stderr, not a pattern in it.
 ::testing::Matcher<const std::string&> Exactly(const std::string& output) { return output; }
 
-// On Windows, ends the process at once when std::abort() is called, as
-// Windows' own abort does (by __fastfail), so that only what reached stderr
-// before the abort counts, whatever the C runtime would flush on the way
-// out. Elsewhere the abort flushes nothing as it is.
-void AbortAtOnce() {
 #if defined(_WIN32)
+// Windows' own fputc: a newline stays in a fully buffered stream's buffer.
+// (Wine's flushes the stream at every newline, and would deliver a report
+// that was never flushed.)
+int WindowsFputc(int c, FILE* stream) { return _fputc_nolock(c, stream); }
+#endif
+
+// In a death test's child: stderr and abort as Windows has them, so that
+// only what reached stderr before the abort counts. The contract DLL writes
+// through Windows' own fputc, and std::abort() ends the process at once, as
+// Windows' does (by __fastfail), flushing nothing. Elsewhere nothing needs
+// changing.
+void AsOnWindows() {
+#if defined(_WIN32)
+  peri_test::PatchImports(GetModuleHandleA(PERI_CONTRACT_DLL), "fputc",
+                          reinterpret_cast<void*>(&WindowsFputc));
   std::signal(SIGABRT, [](int) { TerminateProcess(GetCurrentProcess(), 3); });
 #endif
 }
@@ -153,7 +167,7 @@ TEST_P(ConnectorReportDeathTest, IsOneLineNamingItsCheckAndFatalDoesNotReturn) {
   ASSERT_GT(line, 0);
   EXPECT_EXIT(
       {
-        AbortAtOnce();
+        AsOnWindows();
         if (row.buffer_stderr) {
           std::setvbuf(stderr, nullptr, _IOFBF, BUFSIZ);
         }
