@@ -2,6 +2,10 @@
 // nothing; a failed one builds its message on the heap and frees it however
 // the report ends, even when building it runs out of memory.
 //
+// Built twice: alloc_test against the shipped contract library, and
+// alloc_trace_test (PERI_TEST_COUNTS_GUARDS) against the recording one
+// (tests/recording_lang), where it also sees every guard end.
+//
 // On ELF platforms the replaced global allocation functions below serve
 // every module of the process, the connector's included. A Windows DLL keeps
 // its own operator new, so there the C runtime's malloc and free are
@@ -20,14 +24,19 @@
 #include <string>
 
 #if defined(_WIN32)
-#include <cstring>
-
 #include <windows.h>
 #endif
 
 #include <gtest/gtest.h>
 
 #include "support/connector_test_support.h"
+#if defined(_WIN32)
+#include "support/patch_imports.h"
+#endif
+
+#if defined(PERI_TEST_COUNTS_GUARDS)
+#include <vek_lang.h>
+#endif
 
 namespace {
 
@@ -71,47 +80,6 @@ void CountingFree(void* block) {
   original_free(block);
 }
 
-// Points every import named `name` in `module`'s import address table at
-// `replacement`; returns the address it replaced, or null if `module`
-// imports no such function.
-void* PatchImports(HMODULE module, const char* name, void* replacement) {
-  // NOLINTBEGIN(cppcoreguidelines-pro-bounds-pointer-arithmetic,performance-no-int-to-ptr)
-  auto* base = reinterpret_cast<unsigned char*>(module);
-  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-  const IMAGE_DATA_DIRECTORY& imports =
-      nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-  if (imports.VirtualAddress == 0) {
-    return nullptr;
-  }
-  void* replaced = nullptr;
-  for (auto* library =
-           reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
-       library->Name != 0; ++library) {
-    const DWORD lookup =
-        library->OriginalFirstThunk != 0 ? library->OriginalFirstThunk : library->FirstThunk;
-    const auto* names = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + lookup);
-    auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->FirstThunk);
-    for (; names->u1.AddressOfData != 0; ++names, ++slots) {
-      if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) {
-        continue;
-      }
-      const auto* import =
-          reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
-      if (std::strcmp(reinterpret_cast<const char*>(import->Name), name) != 0) {
-        continue;
-      }
-      DWORD protection = 0;
-      VirtualProtect(&slots->u1.Function, sizeof(slots->u1.Function), PAGE_READWRITE, &protection);
-      replaced = reinterpret_cast<void*>(slots->u1.Function);
-      slots->u1.Function = reinterpret_cast<ULONG_PTR>(replacement);
-      VirtualProtect(&slots->u1.Function, sizeof(slots->u1.Function), protection, &protection);
-    }
-  }
-  return replaced;
-  // NOLINTEND(cppcoreguidelines-pro-bounds-pointer-arithmetic,performance-no-int-to-ptr)
-}
-
 // Installs the counting malloc and free where the connector's allocations
 // pass, once, before any test runs. Every module of the process shares one
 // C runtime, so one original malloc and free serve them all.
@@ -125,8 +93,9 @@ class InterceptHeap : public ::testing::Environment {
         continue;
       }
       void* const malloc_was =
-          PatchImports(module, "malloc", reinterpret_cast<void*>(&CountingMalloc));
-      void* const free_was = PatchImports(module, "free", reinterpret_cast<void*>(&CountingFree));
+          peri_test::PatchImports(module, "malloc", reinterpret_cast<void*>(&CountingMalloc));
+      void* const free_was =
+          peri_test::PatchImports(module, "free", reinterpret_cast<void*>(&CountingFree));
       if (malloc_was != nullptr) {
         ASSERT_TRUE(original_malloc == nullptr ||
                     original_malloc == reinterpret_cast<MallocFunction>(malloc_was))
@@ -190,9 +159,14 @@ HeapUse Measure(const std::function<void()>& call) {
   return {allocations, deallocations};
 }
 
-// Live guards, kept without touching the heap.
+// Live guards, kept without touching the heap; always 0 where the contract
+// library shows no guards.
 int live_guards = 0;
-void CountGuards(bool begins) noexcept { live_guards += begins ? 1 : -1; }
+#if defined(PERI_TEST_COUNTS_GUARDS)
+void CountGuards(const vek::lang::DbC& /*guard*/, bool begins) noexcept {
+  live_guards += begins ? 1 : -1;
+}
+#endif
 
 // A report thrown without touching the heap (the runtime allocates thrown
 // objects apart from operator new), so that whatever a failed check
@@ -209,12 +183,16 @@ class AllocationTest : public ConnectorTest {
   void SetUp() override {
     ConnectorTest::SetUp();
     live_guards = 0;
-    vek::lang::DbC::SetObserver(&CountGuards);
+#if defined(PERI_TEST_COUNTS_GUARDS)
+    vek::lang::recording::SetRecorder(&CountGuards);
+#endif
     previous_ = vek::lang::Assertion::SetHandler(&ThrowWithoutAllocating);
   }
   void TearDown() override {
     vek::lang::Assertion::SetHandler(previous_);
-    vek::lang::DbC::SetObserver(nullptr);
+#if defined(PERI_TEST_COUNTS_GUARDS)
+    vek::lang::recording::SetRecorder(nullptr);
+#endif
     fail_next = false;
     ConnectorTest::TearDown();
   }

@@ -1,7 +1,8 @@
-// Where VEK_LANG_DBC starts the checking switch, and that the program can
-// still move it afterwards. The variable is read when the contract library
-// is loaded, so each row runs in a fresh process: a death test in the
-// "threadsafe" style starts this program again with the row's environment.
+// Where VEK_LANG_DBC starts the checking switch, that changing the variable
+// later changes nothing, and that the program can still move the switch
+// afterwards. The variable is read when the contract library is loaded, so
+// each row runs in a fresh process: a death test in the "threadsafe" style
+// starts this program again with the row's environment.
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
@@ -76,9 +77,10 @@ class CheckingSwitchTest : public ::testing::TestWithParam<EnvironmentRow> {
   void TearDown() override { SetVariable(nullptr); }
 };
 
-// The child writes the state at start, after turning the switch over, and
-// after turning it back: a process started with checking off gets its checks
-// again when it turns checking on, and the other way round.
+// The child writes the state at start; after it set the variable to the
+// opposite (read at load only, so nothing changes); after turning the switch
+// over; and after turning it back: a process started with checking off gets
+// its checks again when it turns checking on, and the other way round.
 TEST_P(CheckingSwitchTest, StartsAsTheEnvironmentSaysAndFollowsTheProgram) {
   const EnvironmentRow& row = GetParam();
   SetVariable(row.value);
@@ -89,10 +91,12 @@ TEST_P(CheckingSwitchTest, StartsAsTheEnvironmentSaysAndFollowsTheProgram) {
   }
   const std::string start = row.starts_on ? "switch on, guard on\n" : "switch off, guard off\n";
   const std::string turned = row.starts_on ? "switch off, guard off\n" : "switch on, guard on\n";
-  expected += start + turned + start;
+  expected += start + start + turned + start;
   EXPECT_EXIT(
       {
         std::string seen = State();
+        SetVariable(row.starts_on ? "0" : "1");
+        seen += State();
         DbC::SetChecking(!DbC::Checking());
         seen += State();
         DbC::SetChecking(!DbC::Checking());

@@ -7,11 +7,20 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <thread>
+
+#if defined(_WIN32)
+#include <windows.h>
+#endif
 
 #include <gtest/gtest.h>
 
 #include <peri_connector.h>
 #include <vek_lang.h>
+
+#if defined(_WIN32)
+#include "support/patch_imports.h"
+#endif
 
 namespace {
 
@@ -28,6 +37,26 @@ const auto kAborted = ::testing::KilledBySignal(SIGABRT);
 
 // A death test's whole stderr, not a pattern in it.
 ::testing::Matcher<const std::string&> Exactly(const std::string& output) { return output; }
+
+#if defined(_WIN32)
+// Windows' own fputc: a newline stays in a fully buffered stream's buffer.
+// (Wine's flushes the stream at every newline, and would deliver a report
+// that was never flushed.)
+int WindowsFputc(int c, FILE* stream) { return _fputc_nolock(c, stream); }
+#endif
+
+// In a death test's child: stderr and abort as Windows has them, so that
+// only what reached stderr before the abort counts. The contract DLL writes
+// through Windows' own fputc, and std::abort() ends the process at once, as
+// Windows' does (by __fastfail), flushing nothing. Elsewhere nothing needs
+// changing.
+void AsOnWindows() {
+#if defined(_WIN32)
+  peri_test::PatchImports(GetModuleHandleA(PERI_CONTRACT_DLL), "fputc",
+                          reinterpret_cast<void*>(&WindowsFputc));
+  std::signal(SIGABRT, [](int) { TerminateProcess(GetCurrentProcess(), 3); });
+#endif
+}
 
 std::string GetOnEmptyLine(std::int32_t line) {
   return "[PERIPHERALS] connector/src/peri_connector.cpp:" + std::to_string(line) +
@@ -105,31 +134,53 @@ std::int32_t LineOfGetsCheck() {
   return line;
 }
 
-// What a user sees by default when a check fails: the line names the check.
-TEST_F(AssertionDeathTest, ConnectorsReportByDefaultIsOneLineNamingItsCheck) {
+void WriteHandlerRan(const char*, const char*, const char*, std::int32_t, const char*) {
+  std::fputs("handler ran\n", stderr);
+}
+
+// What a user sees when a check fails and no handler ends the process: one
+// line that names the check, before the abort, after whatever a handler
+// that returned wrote. The line arrives even where the host made stderr
+// fully buffered: the routine flushes it before it aborts, which flushes
+// nothing.
+struct ConnectorReportRow {
+  const char* name;
+  Assertion::Handler handler;
+  bool buffer_stderr;
+  const char* before;  // what the handler wrote
+};
+void PrintTo(const ConnectorReportRow& row, std::ostream* out) { *out << row.name; }
+
+const ConnectorReportRow kConnectorReportRows[] = {
+    {"NoHandler", nullptr, false, ""},
+    {"HandlerThatReturns", &WriteHandlerRan, false, "handler ran\n"},
+    {"NoHandlerBufferedStderr", nullptr, true, ""},
+    {"HandlerThatReturnsBufferedStderr", &WriteHandlerRan, true, "handler ran\n"},
+};
+
+class ConnectorReportDeathTest : public AssertionDeathTest,
+                                 public ::testing::WithParamInterface<ConnectorReportRow> {};
+
+TEST_P(ConnectorReportDeathTest, IsOneLineNamingItsCheckAndFatalDoesNotReturn) {
+  const ConnectorReportRow& row = GetParam();
   const std::int32_t line = LineOfGetsCheck();
   ASSERT_GT(line, 0);
   EXPECT_EXIT(
       {
-        Assertion::SetHandler(nullptr);
-        PeriConnector::GetIPeriRemInfo();
-      },
-      kAborted, Exactly(GetOnEmptyLine(line)));
-}
-
-TEST_F(AssertionDeathTest, HandlerThatReturnsDoesNotMakeFatalReturn) {
-  const std::int32_t line = LineOfGetsCheck();
-  EXPECT_EXIT(
-      {
-        Assertion::SetHandler([](const char*, const char*, const char*, std::int32_t, const char*) {
-          std::fputs("handler ran\n", stderr);
-        });
+        AsOnWindows();
+        if (row.buffer_stderr) {
+          std::setvbuf(stderr, nullptr, _IOFBF, BUFSIZ);
+        }
+        Assertion::SetHandler(row.handler);
         PeriConnector::GetIPeriRemInfo();
         std::fputs("fatal returned\n", stderr);
         std::exit(0);
       },
-      kAborted, Exactly("handler ran\n" + GetOnEmptyLine(line)));
+      kAborted, Exactly(row.before + GetOnEmptyLine(line)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, ConnectorReportDeathTest, ::testing::ValuesIn(kConnectorReportRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AssertionTest, ThrowingHandlerCarriesTheReportToTheCaller) {
   struct Thrown {
@@ -163,14 +214,36 @@ TEST(AssertionTest, SetHandlerReturnsTheHandlerItReplaces) {
   EXPECT_EQ(Assertion::SetHandler(original), &HandlerA);
 }
 
-void ObserverA(bool) noexcept {}
-void ObserverB(bool) noexcept {}
-
-TEST(DbCTest, SetObserverReturnsTheObserverItReplaces) {
-  const DbC::Observer original = DbC::SetObserver(&ObserverA);
-  EXPECT_EQ(DbC::SetObserver(&ObserverB), &ObserverA);
-  EXPECT_EQ(DbC::SetObserver(nullptr), &ObserverB);
-  EXPECT_EQ(DbC::SetObserver(original), nullptr);
+// The handler is the process's: one installed on this thread serves the
+// reports raised on any other, directly and through the connector's checks.
+TEST(AssertionTest, HandlerServesReportsRaisedOnOtherThreads) {
+  struct Thrown {
+    std::string function;
+  };
+  const Assertion::Handler previous =
+      Assertion::SetHandler([](const char*, const char*, const char* function, std::int32_t,
+                               const char*) { throw Thrown{function}; });
+  const bool was_checking = DbC::Checking();
+  DbC::SetChecking(true);
+  std::string direct;
+  std::string connector;
+  std::thread other([&] {
+    try {
+      Assertion::fatal("TAG", "dir/file.cpp", "ns::Class::Op", 1, "what failed");
+    } catch (const Thrown& thrown) {
+      direct = thrown.function;
+    }
+    try {
+      PeriConnector::GetIPeriRemInfo();
+    } catch (const Thrown& thrown) {
+      connector = thrown.function;
+    }
+  });
+  other.join();
+  DbC::SetChecking(was_checking);
+  Assertion::SetHandler(previous);
+  EXPECT_EQ(direct, "ns::Class::Op");
+  EXPECT_EQ(connector, "vek::ctlrsvc::peripherals::PeriConnector::GetIPeriRemInfo");
 }
 
 // A guard reads the switch once, when it is made.

@@ -40,8 +40,9 @@ class DbC {
  public:
   /// \brief Begins a check: reads the switch into `active`.
   VEK_LANG_EXPORT DbC() noexcept;
-  /// \brief Ends the check.
-  VEK_LANG_EXPORT ~DbC();
+  /// \brief Ends the check. Does nothing in this stand-in; it is out of
+  /// line, as the code base's own library has it.
+  VEK_LANG_EXPORT ~DbC();  // NOLINT(performance-trivially-destructible): see above
 
   DbC(const DbC&) = delete;
   DbC& operator=(const DbC&) = delete;
@@ -55,17 +56,6 @@ class DbC {
   /// \brief The switch as guards constructed now would read it.
   /// \return true while checking is on.
   VEK_LANG_EXPORT static bool Checking() noexcept;
-
-  /// \brief Called with `true` when a guard is constructed and with `false`
-  /// when it ends, on the thread that owns the guard.
-  ///
-  /// Lets a host (or a test) see where checks begin and end.
-  using Observer = void (*)(bool begins) noexcept;
-  /// \brief Installs an observer of guards; null, the default, observes
-  /// nothing. Install it while no guard exists.
-  /// \param observer the new observer, or null.
-  /// \return the observer it replaces.
-  VEK_LANG_EXPORT static Observer SetObserver(Observer observer) noexcept;
 
   /// \brief Whether this guard's check evaluates its condition: the switch
   /// as it was when the guard was constructed.

@@ -6,22 +6,7 @@ namespace peri_test {
 namespace {
 
 bool tracing = false;
-bool turning_switch_over = false;
 std::string trace;
-
-void OnGuard(bool begins) noexcept {
-  if (!tracing) {
-    return;
-  }
-  if (begins) {
-    Trace::Add("[");
-    if (turning_switch_over) {
-      vek::lang::DbC::SetChecking(!vek::lang::DbC::Checking());
-    }
-  } else {
-    trace += ']';
-  }
-}
 
 }  // namespace
 
@@ -31,17 +16,13 @@ void ThrowReport(const char* component, const char* file, const char* function, 
   throw Report{component, file, function, line, message};
 }
 
-void Trace::Start(bool turn_switch_over) {
+void Trace::Start() {
   trace.clear();
   tracing = true;
-  turning_switch_over = turn_switch_over;
-  vek::lang::DbC::SetObserver(&OnGuard);
 }
 
 std::string Trace::Stop() {
-  vek::lang::DbC::SetObserver(nullptr);
   tracing = false;
-  turning_switch_over = false;
   return std::exchange(trace, {});
 }
 
@@ -49,7 +30,8 @@ void Trace::Add(const std::string& word) {
   if (!tracing) {
     return;
   }
-  if (!trace.empty() && trace.back() != '[') {
+  // Words apart, but a guard's brackets close round what it saw: "[report]".
+  if (!trace.empty() && trace.back() != '[' && word != "]") {
     trace += ' ';
   }
   trace += word;

@@ -1,5 +1,5 @@
 // What the connector's tests share: a handler that turns reports into
-// exceptions, a trace of guards and destructions, a probe object, and a
+// exceptions, a trace of destructions and reports, a probe object, and a
 // fixture that gives every test a fresh, empty connector.
 #ifndef CONNECTOR_TEST_SUPPORT_H
 #define CONNECTOR_TEST_SUPPORT_H
@@ -53,13 +53,12 @@ std::optional<Report> CatchReport(Call&& call) {
   return std::nullopt;
 }
 
-// Records, in order, guard begins "[" and ends "]", reports "report" and
-// probe destructions "~name(slot)", as one line such as "[] ~A(empty) []".
-// With `turn_switch_over` each guard, once made, turns the checking switch
-// over, so that the switch then says the opposite of the guard's boolean.
+// Records, in order, probe destructions "~name(slot)" and reports "report",
+// as one line such as "~A(empty) report"; in the guard-trace tests also
+// guard begins "[" and ends "]" (see guard_trace.h), as in "[] ~A(empty) []".
 class Trace {
  public:
-  static void Start(bool turn_switch_over = false);
+  static void Start();
   static std::string Stop();
   static void Add(const std::string& word);
 };
@@ -93,7 +92,7 @@ class Probe final : public IPeriRemInfo {
 Handle MakeProbe(std::string name, std::function<void()> on_destroy = {});
 
 // Checking on, reports thrown as Report; afterwards the slot is emptied with
-// checking off and the switch, handler and observer are restored.
+// checking off and the switch and handler are restored.
 class ConnectorTest : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -13,7 +13,6 @@ namespace {
 // Process-wide state. Constant-initialised, so it is valid before any
 // dynamic initialiser of this or a dependent module runs.
 std::atomic<bool> checking{true};
-std::atomic<DbC::Observer> observer{nullptr};
 std::atomic<Assertion::Handler> handler{nullptr};
 
 // Whether `value` equals `word` (lower case), ignoring the case of `value`.
@@ -58,25 +57,15 @@ const bool environment_applied = [] {
 
 }  // namespace
 
-DbC::DbC() noexcept : active(checking.load(std::memory_order_relaxed)) {
-  if (const Observer notify = observer.load(std::memory_order_relaxed)) {
-    notify(true);
-  }
-}
+// A check's whole work here: one relaxed load. Both calls stay out of line,
+// as the connector meets them in the code base's own library.
+DbC::DbC() noexcept : active(checking.load(std::memory_order_relaxed)) {}
 
-DbC::~DbC() {
-  if (const Observer notify = observer.load(std::memory_order_relaxed)) {
-    notify(false);
-  }
-}
+DbC::~DbC() = default;
 
 void DbC::SetChecking(bool on) noexcept { checking.store(on, std::memory_order_relaxed); }
 
 bool DbC::Checking() noexcept { return checking.load(std::memory_order_relaxed); }
-
-DbC::Observer DbC::SetObserver(Observer replacement) noexcept {
-  return observer.exchange(replacement);
-}
 
 void Assertion::fatal(const char* component, const char* file, const char* function,
                       std::int32_t line, const char* message) {
