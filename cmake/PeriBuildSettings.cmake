@@ -19,3 +19,12 @@ function(peri_target_defaults target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   endif()
 endfunction()
+
+# On ELF, a shared library exports exactly what its version script lists,
+# whatever the toolchain adds by default, and links no undefined symbol.
+function(peri_version_script target script)
+  if(NOT WIN32 AND NOT APPLE)
+    target_link_options(${target} PRIVATE "LINKER:--version-script=${script}" "LINKER:--no-undefined")
+    set_target_properties(${target} PROPERTIES LINK_DEPENDS "${script}")
+  endif()
+endfunction()
