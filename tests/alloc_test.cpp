@@ -35,7 +35,7 @@
 #endif
 
 #if defined(PERI_TEST_COUNTS_GUARDS)
-#include <vek_lang.h>
+#include <vek_lang_recording.h>
 #endif
 
 namespace {

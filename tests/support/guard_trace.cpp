@@ -1,6 +1,6 @@
 #include "guard_trace.h"
 
-#include <vek_lang.h>
+#include <vek_lang_recording.h>
 
 #include "connector_test_support.h"
 

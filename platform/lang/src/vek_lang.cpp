@@ -7,12 +7,16 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "checking_switch.h"
+
 namespace vek::lang {
-namespace {
 
 // Process-wide state. Constant-initialised, so it is valid before any
 // dynamic initialiser of this or a dependent module runs.
-std::atomic<bool> checking{true};
+std::atomic<bool> detail::checking{true};
+
+namespace {
+
 std::atomic<Assertion::Handler> handler{nullptr};
 
 // Whether `value` equals `word` (lower case), ignoring the case of `value`.
@@ -50,22 +54,16 @@ bool CheckingAtLoad() noexcept {
 // Applies VEK_LANG_DBC once, when the library is loaded.
 const bool environment_applied = [] {
   if (!CheckingAtLoad()) {
-    checking.store(false, std::memory_order_relaxed);
+    detail::checking.store(false, std::memory_order_relaxed);
   }
   return true;
 }();
 
 }  // namespace
 
-// A check's whole work here: one relaxed load. Both calls stay out of line,
-// as the connector meets them in the code base's own library.
-DbC::DbC() noexcept : active(checking.load(std::memory_order_relaxed)) {}
+void DbC::SetChecking(bool on) noexcept { detail::checking.store(on, std::memory_order_relaxed); }
 
-DbC::~DbC() = default;
-
-void DbC::SetChecking(bool on) noexcept { checking.store(on, std::memory_order_relaxed); }
-
-bool DbC::Checking() noexcept { return checking.load(std::memory_order_relaxed); }
+bool DbC::Checking() noexcept { return detail::checking.load(std::memory_order_relaxed); }
 
 void Assertion::fatal(const char* component, const char* file, const char* function,
                       std::int32_t line, const char* message) {
