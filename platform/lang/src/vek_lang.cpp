@@ -7,16 +7,12 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "checking_switch.h"
-
 namespace vek::lang {
-
-// Process-wide state. Constant-initialised, so it is valid before any
-// dynamic initialiser of this or a dependent module runs.
-std::atomic<bool> detail::checking{true};
 
 namespace {
 
+// The report handler. Constant-initialised, so it is valid before any
+// dynamic initialiser of this or a dependent module runs.
 std::atomic<Assertion::Handler> handler{nullptr};
 
 // Whether `value` equals `word` (lower case), ignoring the case of `value`.
@@ -54,16 +50,12 @@ bool CheckingAtLoad() noexcept {
 // Applies VEK_LANG_DBC once, when the library is loaded.
 const bool environment_applied = [] {
   if (!CheckingAtLoad()) {
-    detail::checking.store(false, std::memory_order_relaxed);
+    DbC::SetChecking(false);
   }
   return true;
 }();
 
 }  // namespace
-
-void DbC::SetChecking(bool on) noexcept { detail::checking.store(on, std::memory_order_relaxed); }
-
-bool DbC::Checking() noexcept { return detail::checking.load(std::memory_order_relaxed); }
 
 void Assertion::fatal(const char* component, const char* file, const char* function,
                       std::int32_t line, const char* message) {
