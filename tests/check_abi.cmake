@@ -2,7 +2,7 @@
 # beside this script, or makes that baseline again.
 #
 #   cmake -DLIBRARY=<so> -DBASELINE=<abi> -DABIDIFF=<abidiff> -P check_abi.cmake
-#   cmake -DLIBRARY=<so> -DBASELINE=<abi> -DABIDW=<abidw> -DSOURCE_DIR=<project> -P check_abi.cmake
+#   cmake -DLIBRARY=<so> -DBASELINE=<abi> -DABIDW=<abidw> -P check_abi.cmake
 #
 # The comparison covers the exported functions and variables and every type
 # they reach (std::shared_ptr<IPeriRemInfo> included), as the library's debug
@@ -12,19 +12,15 @@ cmake_minimum_required(VERSION 3.25)
 
 if(ABIDW)
   # No build machine's path in the baseline: no corpus or compilation
-  # directory, no source locations, and the translation unit's path relative
-  # to the project.
+  # directory, no source locations (the build names the translation unit
+  # relative to the project).
   execute_process(
     COMMAND "${ABIDW}" --no-corpus-path --no-comp-dir-path --no-show-locs
-            --out-file "${BASELINE}.new" "${LIBRARY}"
+            --out-file "${BASELINE}" "${LIBRARY}"
     RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "abidw failed on ${LIBRARY}")
   endif()
-  file(READ "${BASELINE}.new" abi)
-  file(REMOVE "${BASELINE}.new")
-  string(REPLACE "path='${SOURCE_DIR}/" "path='" abi "${abi}")
-  file(WRITE "${BASELINE}" "${abi}")
   message(STATUS "wrote ${BASELINE} from ${LIBRARY}")
   return()
 endif()
