@@ -187,7 +187,10 @@ set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 # and an MSVC build makes a package of its own.
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
-  set(CPACK_SYSTEM_NAME windows-${CMAKE_SYSTEM_PROCESSOR}-${peri_toolchain})
+  # A native Windows build reports the processor as AMD64, the MinGW-w64
+  # toolchain file as x86_64: one name for both.
+  string(REGEX REPLACE "^(AMD64|amd64|x64)$" "x86_64" peri_processor "${CMAKE_SYSTEM_PROCESSOR}")
+  set(CPACK_SYSTEM_NAME windows-${peri_processor}-${peri_toolchain})
   set(peri_package_extension zip)
 else()
   set(CPACK_GENERATOR TGZ)
