@@ -12,6 +12,7 @@ if [[ "${1:-}" == "--all" ]]; then
     clang libc++-dev libc++abi-dev          # Clang with libc++
     valgrind                                # memcheck
     g++-mingw-w64-x86-64-posix wine64       # Windows DLLs, tests under Wine
+    unzip                                   # BUILDING.md unpacks the Windows ZIP
     clang-format clang-tidy cppcheck        # the lint configuration
     doxygen                                 # the API docs
   )
