@@ -96,9 +96,9 @@ endif()
 # installs it, and the Wine runner it names, so that a project built against
 # the tree or its ZIP needs nothing else from here.
 if(CMAKE_CROSSCOMPILING AND MINGW AND CMAKE_TOOLCHAIN_FILE)
-  file(REAL_PATH "${CMAKE_TOOLCHAIN_FILE}" peri_toolchain BASE_DIRECTORY "${PROJECT_BINARY_DIR}")
-  if(peri_toolchain STREQUAL "${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake")
-    install(FILES "${peri_toolchain}"
+  file(REAL_PATH "${CMAKE_TOOLCHAIN_FILE}" peri_toolchain_file BASE_DIRECTORY "${PROJECT_BINARY_DIR}")
+  if(peri_toolchain_file STREQUAL "${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake")
+    install(FILES "${peri_toolchain_file}"
       DESTINATION "${CMAKE_INSTALL_DATADIR}/PeriConnector" COMPONENT Development)
     install(PROGRAMS "${PROJECT_SOURCE_DIR}/cmake/wine-run.sh"
       DESTINATION "${CMAKE_INSTALL_DATADIR}/PeriConnector" COMPONENT Development)
