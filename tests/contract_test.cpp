@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <ostream>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -217,11 +219,13 @@ TEST_P(ReportPlaceTest, NamesItsCheck) {
 INSTANTIATE_TEST_SUITE_P(Checks, ReportPlaceTest, ::testing::ValuesIn(kPlaceRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Five checks, five places; within Set and within Clear the pre-condition
-// comes before the post-condition.
+// The rows provoke every check of the source, each reporting its own line;
+// within Set and within Clear the pre-condition comes before the
+// post-condition.
 using ReportLinesTest = ConnectorTest;
 
 TEST_F(ReportLinesTest, EachCheckHasItsOwnLinePreBeforePost) {
+  static_assert(std::size(kPlaceRows) == 5, "the order below is GetPre, SetPre, SetPost, ...");
   std::vector<std::int32_t> lines;  // in the order of kPlaceRows
   for (const PlaceRow& row : kPlaceRows) {
     vek::lang::DbC::SetChecking(false);
@@ -230,10 +234,23 @@ TEST_F(ReportLinesTest, EachCheckHasItsOwnLinePreBeforePost) {
     const std::optional<Report> report = CatchReport(row.provoke);
     lines.push_back(report ? report->line : 0);
   }
-  ASSERT_EQ(lines.size(), 5U);
   const std::set<std::int32_t> distinct(lines.begin(), lines.end());
-  EXPECT_EQ(distinct.size(), lines.size());
+  EXPECT_EQ(distinct.size(), lines.size()) << "two rows reported the same line";
   EXPECT_EQ(distinct.count(0), 0U) << "a check did not report";
+
+  // Every check the source makes, found by the macros that make one: a
+  // check with no row here, or a report naming a line that holds none,
+  // fails.
+  const std::regex check(R"(^\s*PERI_(REQUIRE|ENSURE)\()");
+  std::set<std::int32_t> check_lines;
+  const std::vector<std::string> source =
+      ReadLines(std::string(PERI_SOURCE_DIR) + "/connector/src/peri_connector.cpp");
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    if (std::regex_search(source[i], check)) {
+      check_lines.insert(static_cast<std::int32_t>(i + 1));
+    }
+  }
+  EXPECT_EQ(distinct, check_lines);
   EXPECT_LT(lines[1], lines[2]) << "Set";
   EXPECT_LT(lines[3], lines[4]) << "Clear";
 }
