@@ -65,10 +65,13 @@ void SetVariable(const char* value) {
 #endif
 }
 
-// One line: the switch and what a guard made now reads.
+// One line: the switch, read before the guard exists, and what a guard made
+// then reads.
 std::string State() {
   const auto word = [](bool on) { return on ? std::string("on") : std::string("off"); };
-  return "switch " + word(DbC::Checking()) + ", guard " + word(DbC().active) + "\n";
+  const bool switch_on = DbC::Checking();
+  const bool guard_on = DbC().active;
+  return "switch " + word(switch_on) + ", guard " + word(guard_on) + "\n";
 }
 
 class CheckingSwitchTest : public ::testing::TestWithParam<EnvironmentRow> {
@@ -77,10 +80,11 @@ class CheckingSwitchTest : public ::testing::TestWithParam<EnvironmentRow> {
   void TearDown() override { SetVariable(nullptr); }
 };
 
-// The child writes the state at start; after it set the variable to the
-// opposite (read at load only, so nothing changes); after turning the switch
-// over; and after turning it back: a process started with checking off gets
-// its checks again when it turns checking on, and the other way round.
+// The child first sets the variable to the opposite, before anything has
+// read the switch or made a guard: read at load only, that changes nothing.
+// It then writes the state; after turning the switch over; and after turning
+// it back: a process started with checking off gets its checks again when it
+// turns checking on, and the other way round.
 TEST_P(CheckingSwitchTest, StartsAsTheEnvironmentSaysAndFollowsTheProgram) {
   const EnvironmentRow& row = GetParam();
   SetVariable(row.value);
@@ -91,12 +95,11 @@ TEST_P(CheckingSwitchTest, StartsAsTheEnvironmentSaysAndFollowsTheProgram) {
   }
   const std::string start = row.starts_on ? "switch on, guard on\n" : "switch off, guard off\n";
   const std::string turned = row.starts_on ? "switch off, guard off\n" : "switch on, guard on\n";
-  expected += start + start + turned + start;
+  expected += start + turned + start;
   EXPECT_EXIT(
       {
-        std::string seen = State();
         SetVariable(row.starts_on ? "0" : "1");
-        seen += State();
+        std::string seen = State();
         DbC::SetChecking(!DbC::Checking());
         seen += State();
         DbC::SetChecking(!DbC::Checking());
