@@ -259,4 +259,22 @@ TEST(DbCTest, GuardKeepsTheSwitchItWasMadeWith) {
   DbC::SetChecking(before);
 }
 
+// The switch is the process's: turned on one thread, it holds for the guards
+// made on any other, in both directions (a host turns checking off at start,
+// and the service's threads call the connector).
+TEST(DbCTest, SwitchTurnedOnOneThreadHoldsOnAnother) {
+  const bool before = DbC::Checking();
+  for (const bool on : {false, true}) {
+    DbC::SetChecking(on);
+    bool there = !on;
+    std::thread([&there] { there = DbC().active; }).join();
+    EXPECT_EQ(there, on) << "turned " << (on ? "on" : "off") << " here, read on another thread";
+
+    std::thread([on] { DbC::SetChecking(!on); }).join();
+    EXPECT_EQ(DbC().active, !on) << "turned " << (on ? "off" : "on")
+                                 << " on another thread, read here";
+  }
+  DbC::SetChecking(before);
+}
+
 }  // namespace
