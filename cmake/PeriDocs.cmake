@@ -1,7 +1,6 @@
 # `docs`: the API documentation as HTML in <build>/docs/html, from the public
-# header and the platform stand-ins' headers, with the README as the main
-# page and the other documents as pages of their own; the files they link
-# to that are no page are copied under html/files/.
+# header and the platform stand-ins' headers alone. The Markdown documents
+# stay Markdown, read in the repository, where their links work as written.
 # Any Doxygen warning fails the target. Without Doxygen the target still
 # exists and says how to get it.
 find_package(Doxygen QUIET)
@@ -19,7 +18,6 @@ set(DOXYGEN_PROJECT_NUMBER "${PROJECT_VERSION}")
 set(DOXYGEN_PROJECT_BRIEF "${PROJECT_DESCRIPTION}")
 set(DOXYGEN_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/docs")
 set(DOXYGEN_STRIP_FROM_PATH "${PROJECT_SOURCE_DIR}")
-set(DOXYGEN_USE_MDFILE_AS_MAINPAGE "${PROJECT_SOURCE_DIR}/README.md")
 set(DOXYGEN_GENERATE_HTML YES)
 set(DOXYGEN_GENERATE_LATEX NO)
 set(DOXYGEN_QUIET YES)
@@ -31,17 +29,8 @@ set(DOXYGEN_MACRO_EXPANSION YES)
 set(DOXYGEN_EXPAND_ONLY_PREDEF YES)
 set(DOXYGEN_PREDEFINED "PERI_CONNECTOR_EXPORT=" "VEK_LANG_EXPORT=")
 
-set(peri_documents README.md BUILDING.md HACKING.md CHANGELOG.md bench/README.md)
 set(peri_headers
   connector/peri_connector.h platform/lang/vek_lang.h platform/peripherals/i_peri_rem_info.h)
-list(TRANSFORM peri_documents PREPEND "${PROJECT_SOURCE_DIR}/" OUTPUT_VARIABLE peri_inputs)
 list(TRANSFORM peri_headers PREPEND "${PROJECT_SOURCE_DIR}/" OUTPUT_VARIABLE peri_header_inputs)
-doxygen_add_docs(docs ${peri_inputs} ${peri_header_inputs}
+doxygen_add_docs(docs ${peri_header_inputs}
   COMMENT "Building the API documentation (HTML) in ${PROJECT_BINARY_DIR}/docs/html")
-# The documents' links to each other's headings and to the repository's
-# files, made to work in the HTML.
-add_custom_command(TARGET docs POST_BUILD
-  COMMAND "${CMAKE_COMMAND}" "-DHTML_DIR=${PROJECT_BINARY_DIR}/docs/html"
-    "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}" "-DDOCUMENTS=${peri_documents}" -DMAIN_PAGE=README.md
-    -P "${PROJECT_SOURCE_DIR}/cmake/docs_links.cmake"
-  VERBATIM)
