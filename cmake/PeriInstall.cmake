@@ -14,17 +14,10 @@
 #
 # Relocatable: the CMake package and the pkg-config files find everything
 # relative to their own place, and the installed libraries find each other
-# through an $ORIGIN run path.
+# through the $ORIGIN run path their targets carry (peri_install_rpath).
 include(CMakePackageConfigHelpers)
 
 set(peri_package_dir "${CMAKE_INSTALL_LIBDIR}/cmake/PeriConnector")
-
-# The connector finds the contract library beside it.
-if(APPLE)
-  set_target_properties(peri_connector PROPERTIES INSTALL_RPATH "@loader_path")
-elseif(UNIX)
-  set_target_properties(peri_connector PROPERTIES INSTALL_RPATH "$ORIGIN")
-endif()
 
 install(TARGETS peri_connector vek_lang peri_rem_info
   EXPORT PeriConnectorTargets
