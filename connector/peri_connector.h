@@ -25,6 +25,11 @@
 /// the environment variable `VEK_LANG_DBC`), each operation completes as its
 /// "Checking off" paragraph says.
 ///
+/// **Version.** `<peri_connector_version.h>`, included here and usable alone,
+/// gives the release these headers belong to: `PERI_CONNECTOR_VERSION_MAJOR`,
+/// `_MINOR`, `_PATCH`, and `PERI_CONNECTOR_VERSION`, MAJOR * 10000 + MINOR *
+/// 100 + PATCH, for the preprocessor to compare.
+///
 /// **Concurrency.** No lock is taken and no thread started; only the handles'
 /// use counts change atomically. GetIPeriRemInfo calls may overlap each other;
 /// SetIPeriRemInfo and ClearIPeriRemInfo must not overlap any call of the
@@ -52,6 +57,7 @@
 #include <memory>
 
 #include <peri_connector_export.h>
+#include <peri_connector_version.h>
 
 namespace vek::ctlrsvc::peripherals {
 
