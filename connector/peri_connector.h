@@ -25,10 +25,12 @@
 /// the environment variable `VEK_LANG_DBC`), each operation completes as its
 /// "Checking off" paragraph says.
 ///
-/// **Version.** `<peri_connector_version.h>`, included here and usable alone,
+/// **Version.** `<peri_connector_version.h>`, installed beside this header,
 /// gives the release these headers belong to: `PERI_CONNECTOR_VERSION_MAJOR`,
 /// `_MINOR`, `_PATCH`, and `PERI_CONNECTOR_VERSION`, MAJOR * 10000 + MINOR *
-/// 100 + PATCH, for the preprocessor to compare.
+/// 100 + PATCH, for the preprocessor to compare. This header does not include
+/// it, so that the connector's source compiles with no generated header but
+/// the export macros'.
 ///
 /// **Concurrency.** No lock is taken and no thread started; only the handles'
 /// use counts change atomically. GetIPeriRemInfo calls may overlap each other;
@@ -63,7 +65,6 @@
 #include <memory>
 
 #include <peri_connector_export.h>
-#include <peri_connector_version.h>
 
 namespace vek::ctlrsvc::peripherals {
 

@@ -13,3 +13,5 @@ static_assert(PERI_CONNECTOR_VERSION ==
 #if PERI_CONNECTOR_VERSION != EXPECTED_MAJOR * 10000 + EXPECTED_MINOR * 100 + EXPECTED_PATCH
 #error "PERI_CONNECTOR_VERSION is not the project's version to the preprocessor"
 #endif
+
+int main() { return 0; }
