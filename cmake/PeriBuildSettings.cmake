@@ -28,3 +28,25 @@ function(peri_version_script target script)
     set_target_properties(${target} PROPERTIES LINK_DEPENDS "${script}")
   endif()
 endfunction()
+
+# An installed shared library finds the libraries it imports beside it
+# ($ORIGIN on ELF), whoever installs it: this project's rules or a parent
+# project's own install(TARGETS). Added to what CMAKE_INSTALL_RPATH gave the
+# target. Windows finds DLLs beside the program instead.
+function(peri_install_rpath target)
+  if(APPLE)
+    set(origin "@loader_path")
+  elseif(UNIX)
+    set(origin "$ORIGIN")
+  else()
+    return()
+  endif()
+  get_target_property(rpath ${target} INSTALL_RPATH)
+  if(NOT rpath)
+    set(rpath "")
+  endif()
+  if(NOT origin IN_LIST rpath)
+    list(APPEND rpath "${origin}")
+  endif()
+  set_target_properties(${target} PROPERTIES INSTALL_RPATH "${rpath}")
+endfunction()

@@ -5,17 +5,20 @@
 # library one checking switch and one report handler: each must be one shared
 # library that every module of the process imports. A static copy linked into
 # each module would give each module a slot of its own, so BUILD_SHARED_LIBS
-# does not apply to them.
-if(DEFINED BUILD_SHARED_LIBS AND NOT BUILD_SHARED_LIBS)
+# does not apply to them. A build that knows says so with
+# PERI_CONNECTOR_ACCEPT_SHARED, and hears nothing more of it.
+if(DEFINED BUILD_SHARED_LIBS AND NOT BUILD_SHARED_LIBS AND NOT PERI_CONNECTOR_ACCEPT_SHARED)
   set(peri_message "BUILD_SHARED_LIBS is OFF, but peri_connector and vek_lang are always "
     "shared libraries: the connector holds one slot for the whole process, and a static copy "
     "in each module would give each module a slot of its own. Link "
     "PeriConnector::peri_connector from any module, static or shared, and ship the DLL or "
     ".so beside them.")
   if(PROJECT_IS_TOP_LEVEL)
-    message(FATAL_ERROR ${peri_message} " Configure without -DBUILD_SHARED_LIBS=OFF.")
+    message(FATAL_ERROR ${peri_message} " Configure without -DBUILD_SHARED_LIBS=OFF, or with "
+      "-DPERI_CONNECTOR_ACCEPT_SHARED=ON to build them shared anyway.")
   else()
-    message(WARNING ${peri_message} " They are built shared here.")
+    message(WARNING ${peri_message} " They are built shared here; set "
+      "PERI_CONNECTOR_ACCEPT_SHARED to ON before adding PeriConnector to say you know.")
   endif()
 endif()
 
@@ -32,4 +35,13 @@ if(PROJECT_IS_TOP_LEVEL AND CMAKE_BUILD_TYPE AND NOT peri_multi_config)
       "Release, RelWithDebInfo and MinSizeRel, and no CMAKE_CXX_FLAGS_${peri_build_type} "
       "gives its flags: the build would have neither optimisation nor debug information.")
   endif()
+endif()
+
+# Added twice (two copies vendored, or FetchContent and add_subdirectory of
+# one), the second would meet the first's targets.
+if(TARGET peri_connector)
+  get_target_property(peri_made_in peri_connector SOURCE_DIR)
+  message(FATAL_ERROR "PeriConnector is added to this build twice: its target peri_connector "
+    "was made in ${peri_made_in}. Add it once, and link PeriConnector::peri_connector from "
+    "every module.")
 endif()

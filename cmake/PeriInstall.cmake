@@ -2,7 +2,8 @@
 # PeriConnector (targets PeriConnector::peri_connector, ::vek_lang and
 # ::peri_rem_info) and one pkg-config file per library.
 #
-#   <prefix>/include/peri_connector/  peri_connector.h, peri_connector_export.h
+#   <prefix>/include/peri_connector/  peri_connector.h, peri_connector_export.h,
+#                                     peri_connector_version.h
 #   <prefix>/include/peri_rem_info/   i_peri_rem_info.h
 #   <prefix>/include/vek_lang/        vek_lang.h, vek_lang_export.h
 #   <prefix>/lib/                     libperi_connector.so.1.0.0, its SONAME and
@@ -14,17 +15,10 @@
 #
 # Relocatable: the CMake package and the pkg-config files find everything
 # relative to their own place, and the installed libraries find each other
-# through an $ORIGIN run path.
+# through the $ORIGIN run path their targets carry (peri_install_rpath).
 include(CMakePackageConfigHelpers)
 
 set(peri_package_dir "${CMAKE_INSTALL_LIBDIR}/cmake/PeriConnector")
-
-# The connector finds the contract library beside it.
-if(APPLE)
-  set_target_properties(peri_connector PROPERTIES INSTALL_RPATH "@loader_path")
-elseif(UNIX)
-  set_target_properties(peri_connector PROPERTIES INSTALL_RPATH "$ORIGIN")
-endif()
 
 install(TARGETS peri_connector vek_lang peri_rem_info
   EXPORT PeriConnectorTargets
@@ -36,6 +30,7 @@ install(TARGETS peri_connector vek_lang peri_rem_info
 install(FILES
     "${PROJECT_SOURCE_DIR}/connector/peri_connector.h"
     "${PROJECT_BINARY_DIR}/connector/include/peri_connector_export.h"
+    "${PROJECT_BINARY_DIR}/connector/include/peri_connector_version.h"
   DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/peri_connector" COMPONENT Development)
 install(FILES
     "${PROJECT_SOURCE_DIR}/platform/peripherals/i_peri_rem_info.h"

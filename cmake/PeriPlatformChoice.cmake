@@ -23,6 +23,28 @@ foreach(option_name PERI_CONNECTOR_CONTRACT_TARGET PERI_CONNECTOR_REM_INFO_TARGE
   endif()
 endforeach()
 
+# A parent project with a target of a stand-in's name already (its own
+# contract library called vek_lang, say) is told which option takes it,
+# instead of meeting CMake's "cannot create target". It is not taken
+# unasked: the option also leaves out this project's tests and install
+# rules, and a target of that name may be anything.
+foreach(peri_stand_in vek_lang peri_rem_info)
+  if(peri_stand_in STREQUAL "vek_lang")
+    set(option_name PERI_CONNECTOR_CONTRACT_TARGET)
+    set(what "contract library")
+  else()
+    set(option_name PERI_CONNECTOR_REM_INFO_TARGET)
+    set(what "IPeriRemInfo declaration")
+  endif()
+  if(NOT ${option_name} AND TARGET ${peri_stand_in})
+    get_target_property(peri_made_in ${peri_stand_in} SOURCE_DIR)
+    message(FATAL_ERROR "This build has a target ${peri_stand_in} already (made in "
+      "${peri_made_in}), the name of the stand-in ${what} that PeriConnector builds. If it is "
+      "your code base's ${what}, set ${option_name} to ${peri_stand_in} before adding "
+      "PeriConnector, and the connector uses it instead of building the stand-in.")
+  endif()
+endforeach()
+
 if(PERI_CONNECTOR_CONTRACT_TARGET)
   set(peri_contract_target "${PERI_CONNECTOR_CONTRACT_TARGET}")
 else()

@@ -25,6 +25,13 @@
 /// the environment variable `VEK_LANG_DBC`), each operation completes as its
 /// "Checking off" paragraph says.
 ///
+/// **Version.** `<peri_connector_version.h>`, installed beside this header,
+/// gives the release these headers belong to: `PERI_CONNECTOR_VERSION_MAJOR`,
+/// `_MINOR`, `_PATCH`, and `PERI_CONNECTOR_VERSION`, MAJOR * 10000 + MINOR *
+/// 100 + PATCH, for the preprocessor to compare. This header does not include
+/// it, so that the connector's source compiles with no generated header but
+/// the export macros'.
+///
 /// **Concurrency.** No lock is taken and no thread started; only the handles'
 /// use counts change atomically. GetIPeriRemInfo calls may overlap each other;
 /// SetIPeriRemInfo and ClearIPeriRemInfo must not overlap any call of the
@@ -40,6 +47,12 @@
 /// - The object's destructor and deleter are the provider's code. The
 ///   provider must clear the slot (and consumers drop their handles) before
 ///   its own module is unloaded, or the release calls into unmapped code.
+///   Linux built with GCC hides this mistake: `std::make_shared` gives the
+///   provider's library a GNU unique symbol (`STB_GNU_UNIQUE`), and `dlclose`
+///   never unmaps a library that has one, so the late release still finds
+///   the code. On Windows `FreeLibrary` unmaps the DLL, and the same program
+///   crashes at the last drop. Built with `-fno-gnu-unique` (or with Clang),
+///   the provider is unmapped on Linux too, and the mistake shows there.
 /// - At process exit the order in which the modules' static objects are
 ///   destroyed decides where a still-deposited object dies. A module is
 ///   normally torn down before the libraries it links, so the object of a

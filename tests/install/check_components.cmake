@@ -48,6 +48,7 @@ install_component(Development "${WORK}/development")
 foreach(wanted
     "^include/peri_connector/peri_connector\\.h$"
     "^include/peri_connector/peri_connector_export\\.h$"
+    "^include/peri_connector/peri_connector_version\\.h$"
     "^include/peri_rem_info/i_peri_rem_info\\.h$"
     "^include/vek_lang/vek_lang\\.h$"
     "^lib/cmake/PeriConnector/PeriConnectorConfig\\.cmake$"
