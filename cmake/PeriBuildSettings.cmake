@@ -34,7 +34,12 @@ endfunction()
 # shipped DLL, given to one of this project's shared libraries on Windows:
 #  - a version resource (cmake/version.rc.in, compiled by the toolchain's RC
 #    compiler): the target's VERSION as FileVersion, the project's as
-#    ProductVersion, <description> as FileDescription, the DLL's file name.
+#    ProductVersion, <description> as FileDescription, the DLL's file name;
+#  - with MinGW-w64, a symbol file <dll>.debug beside the DLL (objcopy
+#    --only-keep-debug) and a .gnu_debuglink in the DLL that names it and
+#    holds its CRC. GNU strip keeps the link, so the DLL that
+#    `cmake --install --strip` and cpack strip still finds its symbols. MSVC
+#    writes its PDB at link time.
 function(peri_windows_dll target description)
   if(NOT WIN32)
     return()
@@ -67,4 +72,15 @@ function(peri_windows_dll target description)
   set(rc "${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc")
   configure_file("${PROJECT_SOURCE_DIR}/cmake/version.rc.in" "${rc}" @ONLY)
   target_sources(${target} PRIVATE "${rc}")
+
+  if(MINGW)
+    if(NOT CMAKE_OBJCOPY)
+      message(FATAL_ERROR "peri_windows_dll: no objcopy in this toolchain for ${target}'s symbol file")
+    endif()
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND "${CMAKE_OBJCOPY}" --only-keep-debug "$<TARGET_FILE:${target}>" "$<TARGET_FILE:${target}>.debug"
+      COMMAND "${CMAKE_OBJCOPY}" "--add-gnu-debuglink=$<TARGET_FILE:${target}>.debug" "$<TARGET_FILE:${target}>"
+      COMMENT "Symbol file $<TARGET_FILE_NAME:${target}>.debug"
+      VERBATIM)
+  endif()
 endfunction()
