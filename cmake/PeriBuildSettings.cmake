@@ -19,6 +19,13 @@ function(peri_target_defaults target)
   else()
     target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Wpedantic>")
   endif()
+  # ASLR, high-entropy (64-bit) ASLR and DEP, stated rather than left to
+  # the linker's defaults (on in both linkers today).
+  if(MSVC)
+    target_link_options(${target} PRIVATE /DYNAMICBASE /HIGHENTROPYVA /NXCOMPAT)
+  elseif(MINGW)
+    target_link_options(${target} PRIVATE "LINKER:--dynamicbase,--high-entropy-va,--nxcompat")
+  endif()
 endfunction()
 
 # On ELF, a shared library exports exactly what its version script lists,
