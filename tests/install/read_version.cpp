@@ -5,13 +5,13 @@
 //   read_version <file>
 //
 // Exit code 1 when the file has no version resource or no translation.
-#include <windows.h>
-#include <winver.h>
-
 #include <cstdio>
 #include <cwchar>
 #include <string>
 #include <vector>
+
+#include <windows.h>
+#include <winver.h>
 
 namespace {
 
@@ -78,16 +78,17 @@ int main(int argc, char** argv) {
   }
   const auto* translation = static_cast<const WORD*>(value);
   wchar_t block[32];
-  swprintf(block, sizeof block / sizeof block[0], L"\\StringFileInfo\\%04x%04x\\",
-           translation[0], translation[1]);
+  swprintf(block, sizeof block / sizeof block[0], L"\\StringFileInfo\\%04x%04x\\", translation[0],
+           translation[1]);
   std::printf("Translation %s\n", narrow(block + 16).substr(0, 8).c_str());
 
-  for (const wchar_t* name : {L"CompanyName", L"FileDescription", L"FileVersion", L"InternalName",
-                              L"LegalCopyright", L"OriginalFilename", L"ProductName",
-                              L"ProductVersion"}) {
+  for (const wchar_t* name :
+       {L"CompanyName", L"FileDescription", L"FileVersion", L"InternalName", L"LegalCopyright",
+        L"OriginalFilename", L"ProductName", L"ProductVersion"}) {
     const std::wstring path = std::wstring(block) + name;
     if (VerQueryValueW(data.data(), path.c_str(), &value, &length) && length > 0) {
-      std::printf("%s: %s\n", narrow(name).c_str(), narrow(static_cast<const wchar_t*>(value)).c_str());
+      std::printf("%s: %s\n", narrow(name).c_str(),
+                  narrow(static_cast<const wchar_t*>(value)).c_str());
     } else {
       std::printf("%s: (missing)\n", narrow(name).c_str());
     }
