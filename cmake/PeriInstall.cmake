@@ -48,8 +48,8 @@ install(FILES
 # The DLLs' symbol files, beside them in bin/, in a component of their own
 # (and a package of their own, below), for debuggers and crash dumps:
 # MinGW-w64's <dll>.debug, which each DLL's .gnu_debuglink names (see
-# peri_windows_dll), and MSVC's PDBs, which a build type without debug
-# information does not write.
+# peri_windows_dll; the C++ runtime's below), and MSVC's PDBs, which a
+# build type without debug information does not write.
 if(MINGW)
   install(FILES "$<TARGET_FILE:peri_connector>.debug" "$<TARGET_FILE:vek_lang>.debug"
     DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT Symbols)
@@ -100,8 +100,12 @@ if(WIN32 AND PERI_CONNECTOR_INSTALL_RUNTIME)
       "${PROJECT_BINARY_DIR}/package/install_runtime.cmake.in" @ONLY)
     file(GENERATE OUTPUT "${PROJECT_BINARY_DIR}/package/install_runtime-$<CONFIG>.cmake"
       INPUT "${PROJECT_BINARY_DIR}/package/install_runtime.cmake.in")
-    install(SCRIPT "${PROJECT_BINARY_DIR}/package/install_runtime-$<CONFIG>.cmake"
+    # The DLLs with the Runtime component, their symbol files with Symbols.
+    set(peri_runtime_script "${PROJECT_BINARY_DIR}/package/install_runtime-$<CONFIG>.cmake")
+    install(CODE "set(peri_runtime_part DLLS)\ninclude(\"${peri_runtime_script}\")"
       COMPONENT Runtime)
+    install(CODE "set(peri_runtime_part SYMBOLS)\ninclude(\"${peri_runtime_script}\")"
+      COMPONENT Symbols)
   endif()
 endif()
 

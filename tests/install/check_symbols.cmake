@@ -1,12 +1,12 @@
 # Checks each DLL's symbol file in TREE/bin, as a debugger finds it:
 #  - MinGW-w64 (OBJCOPY, NM): the DLL's .gnu_debuglink names a file beside
 #    it, and the CRC32 the link holds is that file's; the file's symbols
-#    name the DLL's operations.
+#    name the DLL's functions (C++ ones demangled).
 #  - MSVC (LLVM_READOBJ, LLVM_PDBUTIL): the PDB that the DLL's debug
 #    directory names is beside it, with the GUID and age the DLL records;
-#    its public symbols name the DLL's operations.
+#    its public symbols name the DLL's functions.
 #
-# DLLS is a list of "<dll>:<qualified operation>,<qualified operation>...".
+# DLLS is a list of "<dll>:<qualified function>,<qualified function>...".
 #
 #   cmake -DTREE=<dir> -DDLLS=<list> -DWORK=<dir>
 #         (-DOBJCOPY=<objcopy> -DNM=<nm> | -DLLVM_READOBJ=<tool> -DLLVM_PDBUTIL=<tool>)
@@ -75,7 +75,7 @@ foreach(entry IN LISTS DLLS)
     run(symbols "${NM}" --demangle "${symbol_file}")
     foreach(operation IN LISTS operations)
       string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" pattern "${operation}")
-      if(NOT symbols MATCHES " [TtWw] ${pattern}\\(")
+      if(NOT symbols MATCHES " [TtWw] ${pattern}(\\(|\n)")
         list(APPEND errors "${symbol_name}: no function ${operation}")
       endif()
     endforeach()
@@ -132,4 +132,4 @@ if(errors)
   list(JOIN errors "\n  " errors)
   message(FATAL_ERROR "symbol files in ${TREE}:\n  ${errors}")
 endif()
-message(STATUS "each DLL's symbol file is beside it, matches it and names its operations")
+message(STATUS "each DLL's symbol file is beside it, matches it and names its functions")
