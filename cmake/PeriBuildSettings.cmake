@@ -1,8 +1,9 @@
 # Settings shared by every target of the project.
 include(GenerateExportHeader)
 
-# C++17 without extensions, the project's warning set, and hidden symbols by
-# default so that a shared library exports only what it marks.
+# C++17 without extensions, the project's warning set (for C++ sources: the
+# RC compiler of a DLL's version resource takes none of it), and hidden
+# symbols by default so that a shared library exports only what it marks.
 function(peri_target_defaults target)
   target_compile_features(${target} PRIVATE cxx_std_17)
   set_target_properties(${target} PROPERTIES
@@ -12,11 +13,18 @@ function(peri_target_defaults target)
   if(MSVC)
     # /EHsc, the standard exception model, whatever CMAKE_CXX_FLAGS holds:
     # a report handler's exception leaves the connector's operations.
-    target_compile_options(${target} PRIVATE /W4 /permissive- /EHsc)
+    target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:/W4;/permissive-;/EHsc>")
     # std::getenv is standard C++; MSVC would have its own _dupenv_s instead.
     target_compile_definitions(${target} PRIVATE _CRT_SECURE_NO_WARNINGS)
   else()
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Wpedantic>")
+  endif()
+  # ASLR, high-entropy (64-bit) ASLR and DEP, stated rather than left to
+  # the linker's defaults (on in both linkers today).
+  if(MSVC)
+    target_link_options(${target} PRIVATE /DYNAMICBASE /HIGHENTROPYVA /NXCOMPAT)
+  elseif(MINGW)
+    target_link_options(${target} PRIVATE "LINKER:--dynamicbase,--high-entropy-va,--nxcompat")
   endif()
 endfunction()
 
@@ -49,4 +57,59 @@ function(peri_install_rpath target)
     list(APPEND rpath "${origin}")
   endif()
   set_target_properties(${target} PROPERTIES INSTALL_RPATH "${rpath}")
+endfunction()
+
+# peri_windows_dll(<target> <description>): what a Windows team expects of a
+# shipped DLL, given to one of this project's shared libraries on Windows:
+#  - a version resource (cmake/version.rc.in, compiled by the toolchain's RC
+#    compiler): the target's VERSION as FileVersion, the project's as
+#    ProductVersion, <description> as FileDescription, the DLL's file name;
+#  - with MinGW-w64, a symbol file <dll>.debug beside the DLL (objcopy
+#    --only-keep-debug) and a .gnu_debuglink in the DLL that names it and
+#    holds its CRC. GNU strip keeps the link, so the DLL that
+#    `cmake --install --strip` and cpack strip still finds its symbols. MSVC
+#    writes its PDB at link time.
+function(peri_windows_dll target description)
+  if(NOT WIN32)
+    return()
+  endif()
+  get_target_property(version ${target} VERSION)
+  get_target_property(output_name ${target} OUTPUT_NAME)
+  if(NOT output_name)
+    set(output_name ${target})
+  endif()
+  get_target_property(prefix ${target} PREFIX)
+  if(prefix STREQUAL "prefix-NOTFOUND")
+    set(prefix "${CMAKE_SHARED_LIBRARY_PREFIX}")
+  endif()
+  set(peri_rc_file_name "${prefix}${output_name}${CMAKE_SHARED_LIBRARY_SUFFIX}")
+  set(peri_rc_internal_name "${output_name}")
+  set(peri_rc_description "${description}")
+  set(peri_rc_file_version "${version}")
+  set(peri_rc_product_name "${PROJECT_NAME}")
+  set(peri_rc_product_version "${PROJECT_VERSION}")
+  # The fixed part holds four numbers; a shorter version is padded with 0.
+  foreach(kind file product)
+    string(REPLACE "." ";" numbers "${peri_rc_${kind}_version}")
+    list(APPEND numbers 0 0 0)
+    list(SUBLIST numbers 0 4 numbers)
+    list(JOIN numbers "," peri_rc_${kind}_version_commas)
+  endforeach()
+  # The copyright line of the license, whose holder is the company.
+  file(STRINGS "${PROJECT_SOURCE_DIR}/LICENSE" peri_rc_copyright REGEX "^Copyright " LIMIT_COUNT 1)
+  string(REGEX REPLACE "^Copyright \\([cC]\\) [0-9, -]+ " "" peri_rc_company "${peri_rc_copyright}")
+  set(rc "${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc")
+  configure_file("${PROJECT_SOURCE_DIR}/cmake/version.rc.in" "${rc}" @ONLY)
+  target_sources(${target} PRIVATE "${rc}")
+
+  if(MINGW)
+    if(NOT CMAKE_OBJCOPY)
+      message(FATAL_ERROR "peri_windows_dll: no objcopy in this toolchain for ${target}'s symbol file")
+    endif()
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND "${CMAKE_OBJCOPY}" --only-keep-debug "$<TARGET_FILE:${target}>" "$<TARGET_FILE:${target}>.debug"
+      COMMAND "${CMAKE_OBJCOPY}" "--add-gnu-debuglink=$<TARGET_FILE:${target}>.debug" "$<TARGET_FILE:${target}>"
+      COMMENT "Symbol file $<TARGET_FILE_NAME:${target}>.debug"
+      VERBATIM)
+  endif()
 endfunction()

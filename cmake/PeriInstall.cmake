@@ -40,6 +40,19 @@ install(FILES
     "${PROJECT_BINARY_DIR}/platform/include/vek_lang_export.h"
   DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/vek_lang" COMPONENT Development)
 
+# The DLLs' symbol files, beside them in bin/, in a component of their own
+# (and a package of their own, below), for debuggers and crash dumps:
+# MinGW-w64's <dll>.debug, which each DLL's .gnu_debuglink names (see
+# peri_windows_dll; the C++ runtime's below), and MSVC's PDBs, which a
+# build type without debug information does not write.
+if(MINGW)
+  install(FILES "$<TARGET_FILE:peri_connector>.debug" "$<TARGET_FILE:vek_lang>.debug"
+    DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT Symbols)
+elseif(MSVC)
+  install(FILES "$<TARGET_PDB_FILE:peri_connector>" "$<TARGET_PDB_FILE:vek_lang>"
+    DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT Symbols OPTIONAL)
+endif()
+
 # On Windows, the C++ runtime DLLs the libraries import go into bin/ with
 # the Runtime component, so that the installed tree runs on its own. A host
 # that ships its own runtime turns this off. Elsewhere the system's C++
@@ -82,8 +95,12 @@ if(WIN32 AND PERI_CONNECTOR_INSTALL_RUNTIME)
       "${PROJECT_BINARY_DIR}/package/install_runtime.cmake.in" @ONLY)
     file(GENERATE OUTPUT "${PROJECT_BINARY_DIR}/package/install_runtime-$<CONFIG>.cmake"
       INPUT "${PROJECT_BINARY_DIR}/package/install_runtime.cmake.in")
-    install(SCRIPT "${PROJECT_BINARY_DIR}/package/install_runtime-$<CONFIG>.cmake"
+    # The DLLs with the Runtime component, their symbol files with Symbols.
+    set(peri_runtime_script "${PROJECT_BINARY_DIR}/package/install_runtime-$<CONFIG>.cmake")
+    install(CODE "set(peri_runtime_part DLLS)\ninclude(\"${peri_runtime_script}\")"
       COMPONENT Runtime)
+    install(CODE "set(peri_runtime_part SYMBOLS)\ninclude(\"${peri_runtime_script}\")"
+      COMPONENT Symbols)
   endif()
 endif()
 
@@ -201,4 +218,21 @@ set(CPACK_STRIP_FILES ON)
 set(peri_package_root "${CPACK_PACKAGE_FILE_NAME}")
 set(peri_package_file "${CPACK_PACKAGE_FILE_NAME}.${peri_package_extension}")
 set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
+# One archive of the Runtime and Development components under the name
+# above, and on Windows one of the Symbols component beside it, named
+# <name>-symbols: both unpack into the same folder, so that the symbol
+# files land beside the DLLs.
+set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_ARCHIVE_MAIN_FILE_NAME "${CPACK_PACKAGE_FILE_NAME}")
+set(CPACK_ARCHIVE_SYMBOLS_FILE_NAME "${CPACK_PACKAGE_FILE_NAME}-symbols")
+if(WIN32)
+  set(peri_symbols_package_file "${CPACK_ARCHIVE_SYMBOLS_FILE_NAME}.${peri_package_extension}")
+endif()
 include(CPack)
+cpack_add_component_group(Main)
+cpack_add_component(Runtime GROUP Main)
+cpack_add_component(Development GROUP Main)
+if(WIN32)
+  cpack_add_component(Symbols)
+endif()

@@ -13,6 +13,7 @@ if [[ "${1:-}" == "--all" ]]; then
     valgrind                                # memcheck
     g++-mingw-w64-x86-64-posix wine64       # Windows DLLs, tests under Wine
     unzip                                   # BUILDING.md unpacks the Windows ZIP
+    gdb                                     # BUILDING.md reads a DLL's symbol file
     clang-format clang-tidy cppcheck        # the lint configuration
     doxygen                                 # the API docs
   )

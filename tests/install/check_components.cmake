@@ -3,10 +3,12 @@
 # a deployment needs, Development the headers, link-time files and packages.
 #
 # Given RUNTIME_DLL (a Windows build that installs its C++ runtime), the
-# Runtime component holds that DLL of the runtime in bin/ too.
+# Runtime component holds that DLL of the runtime in bin/ too. Given SYMBOLS
+# (a regular expression), the Symbols component holds the connector's symbol
+# file in bin/ and nothing else, and the other two hold none.
 #
 #   cmake -DBUILD_DIR=<dir> -DWORK=<dir> -DCONFIG=<config> [-DRUNTIME_DLL=<name>]
-#         -P check_components.cmake
+#         [-DSYMBOLS=<regex>] -P check_components.cmake
 cmake_minimum_required(VERSION 3.25)
 function(install_component component prefix)
   file(REMOVE_RECURSE "${prefix}")
@@ -39,6 +41,9 @@ install_component(Runtime "${WORK}/runtime")
 expect(Runtime "${files}" "${shared}" TRUE)
 expect(Runtime "${files}" "vek_lang" TRUE)
 expect(Runtime "${files}" "${development_only}" FALSE)
+if(SYMBOLS)
+  expect(Runtime "${files}" "${SYMBOLS}" FALSE)
+endif()
 if(RUNTIME_DLL)
   string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" dll_pattern "${RUNTIME_DLL}")
   expect(Runtime "${files}" "^bin/${dll_pattern}$" TRUE)
@@ -56,6 +61,13 @@ foreach(wanted
   expect(Development "${files}" "${wanted}" TRUE)
 endforeach()
 expect(Development "${files}" "${shared}" FALSE)
+if(SYMBOLS)
+  expect(Development "${files}" "${SYMBOLS}" FALSE)
+  install_component(Symbols "${WORK}/symbols")
+  expect(Symbols "${files}" "^bin/peri_connector${SYMBOLS}" TRUE)
+  list(FILTER files EXCLUDE REGEX "^bin/[^/]*${SYMBOLS}")
+  expect(Symbols "${files}" "." FALSE)
+endif()
 
 if(errors)
   list(JOIN errors "\n  " errors)

@@ -1,14 +1,16 @@
 # Checks that no library or program in TREE carries debug information: each
 # ELF or PE file's section headers, as OBJDUMP lists them, name no .debug_
-# section. Import libraries and static archives are left out.
+# section. Import libraries and static archives are left out, and so are the
+# symbol files whose names match SYMBOL_FILES (a regular expression), which
+# hold the debug information the binaries do not.
 #
-#   cmake -DTREE=<dir> -DOBJDUMP=<objdump> -P check_stripped.cmake
+#   cmake -DTREE=<dir> -DOBJDUMP=<objdump> [-DSYMBOL_FILES=<regex>] -P check_stripped.cmake
 cmake_minimum_required(VERSION 3.25)
 file(GLOB_RECURSE files LIST_DIRECTORIES false "${TREE}/*")
 set(binaries "")
 set(unstripped "")
 foreach(file IN LISTS files)
-  if(IS_SYMLINK "${file}")
+  if(IS_SYMLINK "${file}" OR (SYMBOL_FILES AND file MATCHES "${SYMBOL_FILES}"))
     continue()
   endif()
   file(READ "${file}" magic LIMIT 4 HEX)

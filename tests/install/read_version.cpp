@@ -1,0 +1,97 @@
+// Prints a file's version resource as Windows itself reads it, with
+// GetFileVersionInfo and VerQueryValue: the fixed numbers, then each string
+// of the first language in its translation table.
+//
+//   read_version <file>
+//
+// Exit code 1 when the file has no version resource or no translation.
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+#include <winver.h>
+
+namespace {
+
+std::string narrow(const wchar_t* text) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  std::string result(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
+  result.resize(static_cast<std::size_t>(size > 0 ? size - 1 : 0));
+  return result;
+}
+
+std::wstring widen(const char* text) {
+  const int size = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+  std::wstring result(static_cast<std::size_t>(size), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text, -1, result.data(), size);
+  result.resize(static_cast<std::size_t>(size > 0 ? size - 1 : 0));
+  return result;
+}
+
+void print_version(const char* label, DWORD high, DWORD low) {
+  std::printf("%s %lu.%lu.%lu.%lu\n", label, static_cast<unsigned long>(HIWORD(high)),
+              static_cast<unsigned long>(LOWORD(high)), static_cast<unsigned long>(HIWORD(low)),
+              static_cast<unsigned long>(LOWORD(low)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: read_version <file>\n");
+    return 2;
+  }
+  const std::wstring file = widen(argv[1]);
+  DWORD handle = 0;
+  const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &handle);
+  if (size == 0) {
+    std::fprintf(stderr, "%s: no version resource (error %lu)\n", argv[1],
+                 static_cast<unsigned long>(GetLastError()));
+    return 1;
+  }
+  std::vector<unsigned char> data(size);
+  if (!GetFileVersionInfoW(file.c_str(), 0, size, data.data())) {
+    std::fprintf(stderr, "%s: GetFileVersionInfo failed (error %lu)\n", argv[1],
+                 static_cast<unsigned long>(GetLastError()));
+    return 1;
+  }
+
+  void* value = nullptr;
+  UINT length = 0;
+  if (!VerQueryValueW(data.data(), L"\\", &value, &length) || length < sizeof(VS_FIXEDFILEINFO)) {
+    std::fprintf(stderr, "%s: no fixed file information\n", argv[1]);
+    return 1;
+  }
+  const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
+  print_version("FILEVERSION", fixed->dwFileVersionMS, fixed->dwFileVersionLS);
+  print_version("PRODUCTVERSION", fixed->dwProductVersionMS, fixed->dwProductVersionLS);
+  std::printf("FILETYPE %s\n", fixed->dwFileType == VFT_DLL   ? "DLL"
+                               : fixed->dwFileType == VFT_APP ? "APP"
+                                                              : "other");
+
+  if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", &value, &length) || length < 4) {
+    std::fprintf(stderr, "%s: no translation table\n", argv[1]);
+    return 1;
+  }
+  const auto* translation = static_cast<const WORD*>(value);
+  wchar_t block[32];
+  swprintf(block, sizeof block / sizeof block[0], L"\\StringFileInfo\\%04x%04x\\", translation[0],
+           translation[1]);
+  std::printf("Translation %s\n", narrow(block + 16).substr(0, 8).c_str());
+
+  for (const wchar_t* name :
+       {L"CompanyName", L"FileDescription", L"FileVersion", L"InternalName", L"LegalCopyright",
+        L"OriginalFilename", L"ProductName", L"ProductVersion"}) {
+    const std::wstring path = std::wstring(block) + name;
+    if (VerQueryValueW(data.data(), path.c_str(), &value, &length) && length > 0) {
+      std::printf("%s: %s\n", narrow(name).c_str(),
+                  narrow(static_cast<const wchar_t*>(value)).c_str());
+    } else {
+      std::printf("%s: (missing)\n", narrow(name).c_str());
+    }
+  }
+  return 0;
+}
