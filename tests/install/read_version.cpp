@@ -5,6 +5,9 @@
 //   read_version <file>
 //
 // Exit code 1 when the file has no version resource or no translation.
+// version.dll's three functions are looked up at run time, so that the
+// program links with kernel32 alone, whichever import libraries a
+// toolchain brings.
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -31,6 +34,13 @@ std::wstring widen(const char* text) {
   return result;
 }
 
+// GetProcAddress's result as the function it is; through void (*)() so
+// that no compiler warns of the cast between function types.
+template <typename Function>
+Function* look_up(HMODULE module, const char* name) {
+  return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
+
 void print_version(const char* label, DWORD high, DWORD low) {
   std::printf("%s %lu.%lu.%lu.%lu\n", label, static_cast<unsigned long>(HIWORD(high)),
               static_cast<unsigned long>(LOWORD(high)), static_cast<unsigned long>(HIWORD(low)),
@@ -44,16 +54,26 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: read_version <file>\n");
     return 2;
   }
+  const HMODULE version_dll = LoadLibraryW(L"version.dll");
+  auto* const get_size =
+      look_up<decltype(GetFileVersionInfoSizeW)>(version_dll, "GetFileVersionInfoSizeW");
+  auto* const get_info = look_up<decltype(GetFileVersionInfoW)>(version_dll, "GetFileVersionInfoW");
+  auto* const query = look_up<decltype(VerQueryValueW)>(version_dll, "VerQueryValueW");
+  if (get_size == nullptr || get_info == nullptr || query == nullptr) {
+    std::fprintf(stderr, "version.dll or its functions not found (error %lu)\n",
+                 static_cast<unsigned long>(GetLastError()));
+    return 1;
+  }
   const std::wstring file = widen(argv[1]);
   DWORD handle = 0;
-  const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &handle);
+  const DWORD size = get_size(file.c_str(), &handle);
   if (size == 0) {
     std::fprintf(stderr, "%s: no version resource (error %lu)\n", argv[1],
                  static_cast<unsigned long>(GetLastError()));
     return 1;
   }
   std::vector<unsigned char> data(size);
-  if (!GetFileVersionInfoW(file.c_str(), 0, size, data.data())) {
+  if (!get_info(file.c_str(), 0, size, data.data())) {
     std::fprintf(stderr, "%s: GetFileVersionInfo failed (error %lu)\n", argv[1],
                  static_cast<unsigned long>(GetLastError()));
     return 1;
@@ -61,7 +81,7 @@ int main(int argc, char** argv) {
 
   void* value = nullptr;
   UINT length = 0;
-  if (!VerQueryValueW(data.data(), L"\\", &value, &length) || length < sizeof(VS_FIXEDFILEINFO)) {
+  if (!query(data.data(), L"\\", &value, &length) || length < sizeof(VS_FIXEDFILEINFO)) {
     std::fprintf(stderr, "%s: no fixed file information\n", argv[1]);
     return 1;
   }
@@ -72,7 +92,7 @@ int main(int argc, char** argv) {
                                : fixed->dwFileType == VFT_APP ? "APP"
                                                               : "other");
 
-  if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", &value, &length) || length < 4) {
+  if (!query(data.data(), L"\\VarFileInfo\\Translation", &value, &length) || length < 4) {
     std::fprintf(stderr, "%s: no translation table\n", argv[1]);
     return 1;
   }
@@ -86,7 +106,7 @@ int main(int argc, char** argv) {
        {L"CompanyName", L"FileDescription", L"FileVersion", L"InternalName", L"LegalCopyright",
         L"OriginalFilename", L"ProductName", L"ProductVersion"}) {
     const std::wstring path = std::wstring(block) + name;
-    if (VerQueryValueW(data.data(), path.c_str(), &value, &length) && length > 0) {
+    if (query(data.data(), path.c_str(), &value, &length) && length > 0) {
       std::printf("%s: %s\n", narrow(name).c_str(),
                   narrow(static_cast<const wchar_t*>(value)).c_str());
     } else {
