@@ -18,6 +18,11 @@ function(peri_target_defaults target)
   else()
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   endif()
+  if(WIN32)
+    # <windows.h> would define min and max as macros, which break
+    # std::numeric_limits<T>::max() and std::min wherever it is included.
+    target_compile_definitions(${target} PRIVATE NOMINMAX)
+  endif()
 endfunction()
 
 # On ELF, a shared library exports exactly what its version script lists,
