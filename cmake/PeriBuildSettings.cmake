@@ -1,6 +1,16 @@
 # Settings shared by every target of the project.
 include(GenerateExportHeader)
 
+# MSVC's RelWithDebInfo inlines as Release does. CMake gives it /Ob1, which
+# expands only functions marked inline, so the standard library's
+# one-instruction templates (shared_ptr's comparison with nullptr, the
+# atomics' helpers) stay calls in every operation. Replaced in the build
+# type's own flags, for every target below this directory: a second /Ob
+# would draw cl's D9025 "overriding" warning, an error under /WX.
+if(MSVC)
+  string(REPLACE "/Ob1" "/Ob2" CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
+endif()
+
 # C++17 without extensions, the project's warning set, and hidden symbols by
 # default so that a shared library exports only what it marks.
 function(peri_target_defaults target)
