@@ -2,8 +2,8 @@
 #include "slots.h"
 
 #include <atomic>
-#include <cstdlib>
 #include <mutex>
+#include <string>
 
 #include "floor_guard.h"
 
@@ -29,6 +29,17 @@ struct alignas(64) AtomicSlot {
 AtomicSlot atomic;
 #endif
 
+// GetIPeriRemInfo's failure path: out of line, never returning, the message
+// built only once a check has failed. A floor that failed by std::abort()
+// instead would let a compiler give it less code than Get has (or more: a
+// stack cookie where Get has none).
+[[noreturn]] void Fail(const char* failure_kind, const char* condition, const char* function_name,
+                       int line) {
+  std::string message(failure_kind);
+  message += condition;
+  FloorGuard::Fail("BENCH", "bench/slots.cpp", function_name, line, message.c_str());
+}
+
 }  // namespace
 
 void Fill(const Handle& handle) {
@@ -44,10 +55,11 @@ void Fill(const Handle& handle) {
 Handle PlainGet() { return plain.handle; }
 
 Handle GuardedGet() {
+  constexpr const char* function_name = "peri_bench::slots::GuardedGet";
   {
     const FloorGuard guard;
     if (guard.active && guarded.handle == nullptr) {
-      std::abort();
+      Fail("pre-condition failure: ", "guarded.handle != nullptr", function_name, __LINE__);
     }
   }
   return guarded.handle;
