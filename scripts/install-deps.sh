@@ -15,6 +15,7 @@ if [[ "${1:-}" == "--all" ]]; then
     unzip                                   # BUILDING.md unpacks the Windows ZIP
     clang-format clang-tidy cppcheck        # the lint configuration
     doxygen                                 # the API docs
+    lld llvm libwine-dev                    # the MSVC-ABI build (../shared/msvc-abi)
   )
 fi
 
