@@ -15,10 +15,10 @@ FloorGuard::FloorGuard() noexcept : active(checking.load(std::memory_order_relax
 
 FloorGuard::~FloorGuard() = default;
 
-void FloorGuard::Fail(const char* component, const char* file, const char* function, int line,
-                      const char* message) {
-  throw std::logic_error(std::string("[") + component + "] " + file + ":" + std::to_string(line) +
-                         ": " + function + ": " + message);
+void FloorGuard::Fail(const char* failure_kind, const char* condition, const char* function_name,
+                      int line) {
+  throw std::logic_error(std::string(function_name) + ":" + std::to_string(line) + ": " +
+                         failure_kind + condition);
 }
 
 }  // namespace peri_bench

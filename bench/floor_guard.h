@@ -2,7 +2,7 @@
 // the switch into `active` (one relaxed load), its destructor does nothing.
 // Both are out of line in a shared library of their own, as the connector
 // meets DbC's: the two calls that the design adds to the export floor. Fail
-// is the failure routine, as the connector meets Assertion::fatal.
+// is the call a failed check makes, out of line as the connector's is.
 #ifndef PERI_BENCH_FLOOR_GUARD_H
 #define PERI_BENCH_FLOOR_GUARD_H
 
@@ -21,11 +21,11 @@ class FloorGuard {
   FloorGuard(FloorGuard&&) = delete;
   FloorGuard& operator=(FloorGuard&&) = delete;
 
-  // Never returns and may throw, as Assertion::fatal: a check that calls it
-  // gets the code the connector's checks get.
-  [[noreturn]] PERI_BENCH_GUARD_EXPORT static void Fail(const char* component, const char* file,
-                                                        const char* function, int line,
-                                                        const char* message);
+  // Never returns and may throw: the connector's checks fail by such a call
+  // (with these arguments), which builds the message and reports it.
+  [[noreturn]] PERI_BENCH_GUARD_EXPORT static void Fail(const char* failure_kind,
+                                                        const char* condition,
+                                                        const char* function_name, int line);
 
   bool active;
 };

@@ -3,7 +3,6 @@
 
 #include <atomic>
 #include <mutex>
-#include <string>
 
 #include "floor_guard.h"
 
@@ -29,17 +28,6 @@ struct alignas(64) AtomicSlot {
 AtomicSlot atomic;
 #endif
 
-// GetIPeriRemInfo's failure path: out of line, never returning, the message
-// built only once a check has failed. A floor that failed by std::abort()
-// instead would let a compiler give it less code than Get has (or more: a
-// stack cookie where Get has none).
-[[noreturn]] void Fail(const char* failure_kind, const char* condition, const char* function_name,
-                       int line) {
-  std::string message(failure_kind);
-  message += condition;
-  FloorGuard::Fail("BENCH", "bench/slots.cpp", function_name, line, message.c_str());
-}
-
 }  // namespace
 
 void Fill(const Handle& handle) {
@@ -59,7 +47,11 @@ Handle GuardedGet() {
   {
     const FloorGuard guard;
     if (guard.active && guarded.handle == nullptr) {
-      Fail("pre-condition failure: ", "guarded.handle != nullptr", function_name, __LINE__);
+      // Get's failure shape: an out-of-line call that never returns and may
+      // throw. (Failing by std::abort() instead let clang-cl's /GS give this
+      // function a stack cookie that Get lacks.)
+      FloorGuard::Fail("pre-condition failure: ", "guarded.handle != nullptr", function_name,
+                       __LINE__);
     }
   }
   return guarded.handle;
