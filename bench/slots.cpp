@@ -43,15 +43,14 @@ void Fill(const Handle& handle) {
 Handle PlainGet() { return plain.handle; }
 
 Handle GuardedGet() {
-  constexpr const char* function_name = "peri_bench::slots::GuardedGet";
   {
     const FloorGuard guard;
     if (guard.active && guarded.handle == nullptr) {
       // Get's failure shape: an out-of-line call that never returns and may
       // throw. (Failing by std::abort() instead let clang-cl's /GS give this
       // function a stack cookie that Get lacks.)
-      FloorGuard::Fail("pre-condition failure: ", "guarded.handle != nullptr", function_name,
-                       __LINE__);
+      FloorGuard::Fail("pre-condition failure: ", "guarded.handle != nullptr",
+                       "peri_bench::slots::GuardedGet", __LINE__);
     }
   }
   return guarded.handle;
