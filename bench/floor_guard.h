@@ -1,7 +1,8 @@
 // A guard that does only what a contract guard must: its constructor reads
 // the switch into `active` (one relaxed load), its destructor does nothing.
 // Both are out of line in a shared library of their own, as the connector
-// meets DbC's: the two calls that the design adds to the export floor.
+// meets DbC's: the two calls that the design adds to the export floor. Fail
+// is the call a failed check makes, out of line as the connector's is.
 #ifndef PERI_BENCH_FLOOR_GUARD_H
 #define PERI_BENCH_FLOOR_GUARD_H
 
@@ -19,6 +20,12 @@ class FloorGuard {
   FloorGuard& operator=(const FloorGuard&) = delete;
   FloorGuard(FloorGuard&&) = delete;
   FloorGuard& operator=(FloorGuard&&) = delete;
+
+  // Never returns and may throw: the connector's checks fail by such a call
+  // (with these arguments), which builds the message and reports it.
+  [[noreturn]] PERI_BENCH_GUARD_EXPORT static void Fail(const char* failure_kind,
+                                                        const char* condition,
+                                                        const char* function_name, int line);
 
   bool active;
 };

@@ -2,7 +2,6 @@
 #include "slots.h"
 
 #include <atomic>
-#include <cstdlib>
 #include <mutex>
 
 #include "floor_guard.h"
@@ -47,7 +46,11 @@ Handle GuardedGet() {
   {
     const FloorGuard guard;
     if (guard.active && guarded.handle == nullptr) {
-      std::abort();
+      // Get's failure shape: an out-of-line call that never returns and may
+      // throw. (Failing by std::abort() instead let clang-cl's /GS give this
+      // function a stack cookie that Get lacks.)
+      FloorGuard::Fail("pre-condition failure: ", "guarded.handle != nullptr",
+                       "peri_bench::slots::GuardedGet", __LINE__);
     }
   }
   return guarded.handle;

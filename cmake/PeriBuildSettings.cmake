@@ -1,6 +1,16 @@
 # Settings shared by every target of the project.
 include(GenerateExportHeader)
 
+# MSVC's RelWithDebInfo inlines as Release does. CMake gives it /Ob1, which
+# expands only functions marked inline, so the standard library's
+# one-instruction templates (shared_ptr's comparison with nullptr, the
+# atomics' helpers) stay calls in every operation. Replaced in the build
+# type's own flags, for every target below this directory: a second /Ob
+# would draw cl's D9025 "overriding" warning, an error under /WX.
+if(MSVC)
+  string(REPLACE "/Ob1" "/Ob2" CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
+endif()
+
 # C++17 without extensions, the project's warning set (for C++ sources: the
 # RC compiler of a DLL's version resource takes none of it), and hidden
 # symbols by default so that a shared library exports only what it marks.
@@ -25,6 +35,11 @@ function(peri_target_defaults target)
     target_link_options(${target} PRIVATE /DYNAMICBASE /HIGHENTROPYVA /NXCOMPAT)
   elseif(MINGW)
     target_link_options(${target} PRIVATE "LINKER:--dynamicbase,--high-entropy-va,--nxcompat")
+  endif()
+  if(WIN32)
+    # <windows.h> would define min and max as macros, which break
+    # std::numeric_limits<T>::max() and std::min wherever it is included.
+    target_compile_definitions(${target} PRIVATE NOMINMAX)
   endif()
 endfunction()
 

@@ -16,6 +16,7 @@ if [[ "${1:-}" == "--all" ]]; then
     gdb                                     # BUILDING.md reads a DLL's symbol file
     clang-format clang-tidy cppcheck        # the lint configuration
     doxygen                                 # the API docs
+    lld llvm libwine-dev                    # the MSVC-ABI build (../shared/msvc-abi)
   )
 fi
 
