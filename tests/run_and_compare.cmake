@@ -1,8 +1,7 @@
 # Runs a program (through EMULATOR, a list, when one is set) with no library
 # search path of the build machine, requires exit code 0, and compares what
 # it prints: stdout with the EXPECTED file, or stderr with the EXPECTED_STDERR
-# text. Carriage returns, the Wine runner's own notes (lines beginning
-# "wine-run.sh: ") and the line numbers in reports are left out of the
+# text. Carriage returns and the line numbers in reports are left out of the
 # comparison.
 #
 #   cmake -DPROGRAM=<path> [-DARGS=<list>] [-DEMULATOR=<list>]
@@ -30,7 +29,6 @@ else()
 endif()
 foreach(text actual expected)
   string(REPLACE "\r" "" ${text} "${${text}}")
-  string(REGEX REPLACE "wine-run\\.sh: [^\n]*\n" "" ${text} "${${text}}")
   string(REGEX REPLACE "(peri_connector\\.cpp):[0-9]+:" "\\1:LINE:" ${text} "${${text}}")
 endforeach()
 if(NOT actual STREQUAL expected)
