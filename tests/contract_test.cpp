@@ -5,7 +5,6 @@
 #include <iterator>
 #include <optional>
 #include <ostream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -241,12 +240,14 @@ TEST_F(ReportLinesTest, EachCheckHasItsOwnLinePreBeforePost) {
   // Every check the source makes, found by the macros that make one: a
   // check with no row here, or a report naming a line that holds none,
   // fails.
-  const std::regex check(R"(^\s*PERI_(REQUIRE|ENSURE)\()");
   std::set<std::int32_t> check_lines;
   const std::vector<std::string> source =
       ReadLines(std::string(PERI_SOURCE_DIR) + "/connector/src/peri_connector.cpp");
   for (std::size_t i = 0; i < source.size(); ++i) {
-    if (std::regex_search(source[i], check)) {
+    const std::string& text = source[i];
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start != std::string::npos && (text.compare(start, 13, "PERI_REQUIRE(") == 0 ||
+                                       text.compare(start, 12, "PERI_ENSURE(") == 0)) {
       check_lines.insert(static_cast<std::int32_t>(i + 1));
     }
   }
