@@ -13,6 +13,9 @@ if(prefix STREQUAL "")
 endif()
 file(MAKE_DIRECTORY "${prefix}")
 set(log "${prefix}/wine.log")
+# A server that an interrupted run left (its cleanup never ran) is ended
+# first, or the wait below would never return; with none running, -k fails.
+execute_process(COMMAND "${WINESERVER}" -k RESULT_VARIABLE ignored ERROR_QUIET)
 execute_process(COMMAND "${WINESERVER}" -w COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND "${WINESERVER}" -p ERROR_FILE "${log}" COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${RUNNER} wineboot --init
