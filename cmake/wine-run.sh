@@ -34,10 +34,12 @@ export WINEDEBUG="${WINEDEBUG:--all,err+module}"
 # mscoree, mshtml: no Mono or Gecko installer when Wine makes a prefix.
 export WINEDLLOVERRIDES="winedbg.exe=d;mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 # Debian puts no wine64 on the PATH.
-if [[ -x /usr/lib/wine/wine64 ]]; then
-  exec /usr/lib/wine/wine64 "$@"
-elif ! command -v wine64 >/dev/null; then
+wine=/usr/lib/wine/wine64
+if [[ ! -x $wine ]] && ! wine=$(command -v wine64); then
   echo "wine-run.sh: Wine is not installed (on Debian: apt-get install wine64)" >&2
   exit 127
 fi
-exec wine64 "$@"
+# Wine runs as this script's child, not in its place: started by exec, as
+# ctest's own child, about one start in four thousand ended with exit code 1
+# before the program ran, having written nothing; as a child, none did.
+"$wine" "$@"
