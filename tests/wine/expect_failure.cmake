@@ -1,10 +1,11 @@
 # Runs PROGRAM (with ARGS) through RUNNER, a list, and passes when the run
 # fails as it must: exit code EXIT_CODE, the failure NAMED (a regular
-# expression) in what was written, and, with ONCE (a regular expression), the
-# program's first line written once, so that it was not started again.
+# expression) in what was written, and, with ALONE, standard output that
+# holds the program's one line ALONE and nothing else: not started again, and
+# no debugger's report of the crash in its place.
 #
 #   cmake -DRUNNER=<list> -DPROGRAM=<path> [-DARGS=<list>] -DEXIT_CODE=<n>
-#         -DNAMED=<regex> [-DONCE=<regex>] -P expect_failure.cmake
+#         -DNAMED=<regex> [-DALONE=<line>] -P expect_failure.cmake
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${RUNNER} "${PROGRAM}" ${ARGS}
   OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE status)
@@ -15,11 +16,11 @@ endif()
 if(NOT "${stdout}${stderr}" MATCHES "${NAMED}")
   list(APPEND errors "nothing written matches \"${NAMED}\"")
 endif()
-if(DEFINED ONCE)
-  string(REGEX MATCHALL "${ONCE}" starts "${stdout}")
-  list(LENGTH starts count)
-  if(NOT count EQUAL 1)
-    list(APPEND errors "\"${ONCE}\" written ${count} times, not once")
+if(DEFINED ALONE)
+  # A Windows program's text-mode output ends its lines with CR LF.
+  string(REPLACE "\r" "" written "${stdout}")
+  if(NOT written STREQUAL "${ALONE}\n")
+    list(APPEND errors "standard output is not \"${ALONE}\" alone, once")
   endif()
 endif()
 string(JOIN " " run "${PROGRAM}" ${ARGS})
