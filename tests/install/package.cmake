@@ -1,0 +1,43 @@
+# The binary package as CPack writes it, unpacked and used; neither it nor
+# the installed tree carries debug information.
+
+# ---- the binary package (ZIP on Windows, TGZ elsewhere), unpacked into a
+# fresh folder: a consumer builds against it, installs into it and runs there
+add_test(NAME package.create
+  COMMAND "${CMAKE_CPACK_COMMAND}" --config "${PROJECT_BINARY_DIR}/CPackConfig.cmake"
+    -C $<CONFIG> -B "${work}/packages")
+add_test(NAME package.unpack
+  COMMAND "${CMAKE_COMMAND}" "-DARCHIVE=${work}/packages/${peri_package_file}"
+    "-DDESTINATION=${unpacked}" -P "${CMAKE_CURRENT_SOURCE_DIR}/unpack.cmake")
+set_tests_properties(package.create package.unpack PROPERTIES FIXTURES_SETUP peri_unpacked)
+set_tests_properties(package.unpack PROPERTIES DEPENDS package.create)
+peri_consumer_options(in_unpacked "${unpacked_prefix}")
+peri_build_and_test(package.find_package "${examples}" "${work}/package_find_package"
+  TARGET install OPTIONS ${in_unpacked})
+set_tests_properties(package.find_package PROPERTIES
+  FIXTURES_REQUIRED peri_unpacked FIXTURES_SETUP peri_package_consumer)
+peri_run_and_compare(package.run "${unpacked_prefix}/bin/module_consumer${exe}"
+  "${examples}/expected_output.txt")
+set_tests_properties(package.run PROPERTIES FIXTURES_REQUIRED peri_package_consumer)
+
+# ---- neither the installed tree nor the package carries debug information
+# (checked before a consumer installs into them; MSVC keeps it in PDB files,
+# which are not installed)
+if(NOT MSVC)
+  foreach(tree install package)
+    peri_tree(${tree} dir fixture)
+    if(tree STREQUAL "install")
+      # The whole install holds the Symbols component's files; the package's
+      # main archive must not.
+      set(symbol_files "-DSYMBOL_FILES=\\.dll\\.debug$")
+    else()
+      set(symbol_files "")
+    endif()
+    add_test(NAME ${tree}.stripped
+      COMMAND "${CMAKE_COMMAND}" "-DTREE=${dir}" "-DOBJDUMP=${CMAKE_OBJDUMP}" ${symbol_files}
+        -P "${CMAKE_CURRENT_SOURCE_DIR}/check_stripped.cmake")
+    set_tests_properties(${tree}.stripped PROPERTIES FIXTURES_REQUIRED ${fixture})
+    set_tests_properties(${tree}.find_package PROPERTIES DEPENDS ${tree}.stripped)
+  endforeach()
+endif()
+

@@ -1,0 +1,115 @@
+# ---- mistakes a user can make, each answered at configure time in words
+
+# The package asked for a component, which it does not have.
+set(find_only "${CMAKE_CURRENT_SOURCE_DIR}/find_only")
+peri_expect_configure(install.find_package.component Error "${find_only}"
+  "PeriConnector has no components (asked for \"static\")"
+  ${in_prefix} "-DPERI_FIND_ARGUMENTS=COMPONENTS\;static")
+# Asked for several, it names every one.
+peri_expect_configure(install.find_package.components Error "${find_only}"
+  "PeriConnector has no components (asked for \"peri_connector\" and \"Foo\")"
+  ${in_prefix} "-DPERI_FIND_ARGUMENTS=COMPONENTS\;peri_connector\;Foo")
+set_tests_properties(install.find_package.components PROPERTIES FIXTURES_REQUIRED peri_installed)
+# The package found by a project built for another platform.
+set(built_for "${CMAKE_SYSTEM_NAME}")
+if(CMAKE_CROSSCOMPILING)
+  string(APPEND built_for " with ${peri_toolchain}")
+  set(other_platform "-DCMAKE_PREFIX_PATH=${prefix}")
+  set(other_system "${CMAKE_HOST_SYSTEM_NAME}")
+else()
+  set(other_platform "-DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake"
+    "-DCMAKE_PREFIX_PATH=${prefix}")
+  set(other_system Windows)
+endif()
+peri_expect_configure(install.find_package.other_platform Error "${find_only}"
+  "is built for ${built_for}, but this project builds for ${other_system}" ${other_platform})
+# The package judges a project's C++ toolchain once it compiles: the tree's
+# own is taken with C++ enabled and with no language at all (LANGUAGES NONE,
+# where MSVC and MINGW are unset); an MSVC tree is turned away in words from
+# a MinGW-w64 project.
+foreach(languages NONE CXX)
+  add_test(NAME install.find_package.languages_${languages}
+    COMMAND "${CMAKE_COMMAND}" --fresh -S "${find_only}" -B "${work}/find_only_${languages}"
+      -G "${CMAKE_GENERATOR}" ${in_prefix} -DPERI_FIND_LANGUAGES=${languages})
+  set_tests_properties(install.find_package.languages_${languages} PROPERTIES
+    FIXTURES_REQUIRED peri_installed)
+endforeach()
+if(MSVC)
+  find_program(PERI_MINGW_CXX NAMES x86_64-w64-mingw32-g++-posix)
+  if(PERI_MINGW_CXX)
+    peri_expect_configure(install.find_package.other_toolchain Error "${find_only}"
+      "is built for Windows with msvc: its DLLs export MSVC's C++ names"
+      "-DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake"
+      "-DCMAKE_PREFIX_PATH=${prefix}" -DPERI_FIND_LANGUAGES=CXX)
+    set_tests_properties(install.find_package.other_toolchain PROPERTIES
+      FIXTURES_REQUIRED peri_installed)
+  endif()
+endif()
+set_tests_properties(install.find_package.component install.find_package.other_platform
+  PROPERTIES FIXTURES_REQUIRED peri_installed)
+
+# This project configured with settings that cannot apply (on the build
+# machine only: the words are the same everywhere).
+if(NOT CMAKE_CROSSCOMPILING)
+  set(configure_options ${build_toolchain}
+    -DPERI_CONNECTOR_BUILD_TESTS=OFF -DPERI_CONNECTOR_BUILD_EXAMPLES=OFF)
+  peri_expect_configure(configure.static Error "${PROJECT_SOURCE_DIR}"
+    "BUILD_SHARED_LIBS is OFF, but peri_connector and vek_lang are always shared libraries"
+    ${configure_options} -DBUILD_SHARED_LIBS=OFF)
+  # A build that says it knows configures, shared, without a word of it.
+  add_test(NAME configure.static_accepted
+    COMMAND "${CMAKE_COMMAND}" --fresh -S "${PROJECT_SOURCE_DIR}" -B "${work}/configure.static_accepted"
+      -G "${CMAKE_GENERATOR}" ${configure_options} -DBUILD_SHARED_LIBS=OFF
+      -DPERI_CONNECTOR_ACCEPT_SHARED=ON)
+  set_tests_properties(configure.static_accepted PROPERTIES
+    PASS_REGULAR_EXPRESSION "-- Generating done"
+    FAIL_REGULAR_EXPRESSION "CMake (Warning|Error)|BUILD_SHARED_LIBS")
+  peri_expect_configure(configure.build_type Error "${PROJECT_SOURCE_DIR}"
+    "CMAKE_BUILD_TYPE is \"Relase\", which is none of Debug, Release, RelWithDebInfo and MinSizeRel"
+    ${configure_options} -DCMAKE_BUILD_TYPE=Relase)
+  peri_expect_configure(configure.install_runtime Warning "${PROJECT_SOURCE_DIR}"
+    "PERI_CONNECTOR_INSTALL_RUNTIME applies to Windows builds only"
+    ${configure_options} -DPERI_CONNECTOR_INSTALL_RUNTIME=OFF)
+  # The installed-tree tests asked for without the install rules: left out,
+  # the rest of the suite kept.
+  set(no_install "${work}/configure.test_install")
+  add_test(NAME configure.test_install
+    COMMAND "${CMAKE_COMMAND}" --fresh -S "${PROJECT_SOURCE_DIR}" -B "${no_install}"
+      -G "${CMAKE_GENERATOR}" ${build_toolchain} -DPERI_CONNECTOR_BUILD_EXAMPLES=OFF
+      -DPERI_CONNECTOR_INSTALL=OFF -DPERI_CONNECTOR_TEST_INSTALL=ON)
+  add_test(NAME configure.test_install.tests
+    COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${no_install}" -N)
+  set_tests_properties(configure.test_install PROPERTIES FIXTURES_SETUP peri_no_install)
+  set_tests_properties(configure.test_install.tests PROPERTIES
+    FIXTURES_REQUIRED peri_no_install
+    PASS_REGULAR_EXPRESSION "Test +#[0-9]+: connector_exports\n"
+    FAIL_REGULAR_EXPRESSION "Test +#[0-9]+: (install|package|host_platform)[.\n]")
+
+  # Embedded in a parent: a parent's own target vek_lang is pointed to the
+  # option that takes it, the connector added twice is named so, a static
+  # parent is warned unless it has said that it knows.
+  set(parent_options ${build_toolchain} "-DPERI_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  peri_expect_configure(configure.embedded.own_vek_lang Error "${embedded}"
+    "set PERI_CONNECTOR_CONTRACT_TARGET to vek_lang before adding PeriConnector"
+    ${parent_options} -DPARENT_OWN_VEK_LANG=ON)
+  peri_expect_configure(configure.embedded.twice Error "${embedded}"
+    "PeriConnector is added to this build twice" ${parent_options} -DPARENT_ADDS_TWICE=ON)
+  peri_expect_configure(configure.embedded.static Warning "${embedded}"
+    "set PERI_CONNECTOR_ACCEPT_SHARED to ON"
+    ${parent_options} -DBUILD_SHARED_LIBS=OFF)
+  # Each configures, and the connector says one status line at most, and
+  # nothing else.
+  set(quiet.default "")
+  set(quiet.static_accepted -DBUILD_SHARED_LIBS=OFF -DPERI_CONNECTOR_ACCEPT_SHARED=ON)
+  set(quiet.own_vek_lang_taken -DPARENT_OWN_VEK_LANG=ON -DPERI_CONNECTOR_CONTRACT_TARGET=vek_lang)
+  foreach(case default static_accepted own_vek_lang_taken)
+    set(name configure.embedded.quiet.${case})
+    add_test(NAME ${name}
+      COMMAND "${CMAKE_COMMAND}" --fresh -S "${embedded}" -B "${work}/${name}"
+        -G "${CMAKE_GENERATOR}" ${parent_options} ${quiet.${case}})
+    set_tests_properties(${name} PROPERTIES
+      PASS_REGULAR_EXPRESSION "-- parent: adding PeriConnector\n(-- [^\n]*\n)?-- parent: PeriConnector added\n"
+      FAIL_REGULAR_EXPRESSION "CMake (Warning|Error|Deprecation)")
+  endforeach()
+endif()
+

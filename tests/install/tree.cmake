@@ -1,0 +1,122 @@
+# The installed tree, stripped as BUILDING.md installs it: its components,
+# consumers built against it with find_package and with pkg-config, and the
+# tree moved elsewhere.
+
+# ---- the tree, stripped as BUILDING.md installs it
+add_test(NAME install.clean COMMAND "${CMAKE_COMMAND}" -E rm -rf "${prefix}" "${work}/moved")
+add_test(NAME install.tree
+  COMMAND "${CMAKE_COMMAND}" --install "${PROJECT_BINARY_DIR}" --config $<CONFIG>
+    --prefix "${prefix}" --strip)
+set_tests_properties(install.clean install.tree PROPERTIES FIXTURES_SETUP peri_installed)
+set_tests_properties(install.tree PROPERTIES DEPENDS install.clean)
+
+add_test(NAME install.components
+  COMMAND "${CMAKE_COMMAND}" "-DBUILD_DIR=${PROJECT_BINARY_DIR}" "-DWORK=${work}/components"
+    -DCONFIG=$<CONFIG> "-DRUNTIME_DLL=${runtime_dll}" "-DSYMBOLS=${symbol_files_pattern}"
+    -P "${CMAKE_CURRENT_SOURCE_DIR}/check_components.cmake")
+
+# ---- find_package: the module built, installed beside the connector, run
+peri_consumer_options(in_prefix "${prefix}")
+peri_build_and_test(install.find_package "${examples}" "${work}/find_package"
+  TARGET install OPTIONS ${in_prefix})
+set_tests_properties(install.find_package PROPERTIES
+  FIXTURES_REQUIRED peri_installed FIXTURES_SETUP peri_consumer_installed)
+peri_run_and_compare(install.find_package.run "${prefix}/bin/module_consumer${exe}"
+  "${examples}/expected_output.txt")
+set_tests_properties(install.find_package.run PROPERTIES FIXTURES_REQUIRED peri_consumer_installed)
+
+# The prefix given in the environment alone, as a shell or an IDE sets it:
+# the tree's toolchain file searches it as it searches the variable's.
+if(peri_installed_toolchain)
+  peri_build_and_test(install.find_package.environment "${examples}"
+    "${work}/find_package_environment"
+    OPTIONS "-DCMAKE_TOOLCHAIN_FILE=${prefix}/${peri_installed_toolchain}")
+  set_tests_properties(install.find_package.environment PROPERTIES
+    FIXTURES_REQUIRED peri_installed ENVIRONMENT "CMAKE_PREFIX_PATH=${prefix}")
+endif()
+# The version macros, from the installed headers, are this build's version.
+peri_build_and_test(install.version "${CMAKE_CURRENT_SOURCE_DIR}/version" "${work}/version"
+  OPTIONS ${in_prefix} "-DPERI_EXPECTED_VERSION=${PROJECT_VERSION}")
+set_tests_properties(install.version PROPERTIES FIXTURES_REQUIRED peri_installed)
+
+# The package's version rule, as a consumer meets it: 1.0 is met (above), 2.0 not.
+peri_build_and_test(install.find_package.rejects_2.0 "${examples}" "${work}/find_package_2.0"
+  OPTIONS ${in_prefix} -DPERI_CONNECTOR_WANTED_VERSION=2.0)
+set_tests_properties(install.find_package.rejects_2.0 PROPERTIES
+  FIXTURES_REQUIRED peri_installed
+  PASS_REGULAR_EXPRESSION "compatible with requested version \"2\\.0\".*version: 1\\.0\\.0")
+
+# ---- pkg-config: one compiler command, as a user writes it (GCC-style
+# command lines; MSVC builds use the CMake package)
+if(NOT MSVC)
+  find_program(PERI_PKG_CONFIG NAMES pkgconf pkg-config REQUIRED)
+  set(pkg_config_args
+    "-DCXX=${CMAKE_CXX_COMPILER}" "-DPKG_CONFIG=${PERI_PKG_CONFIG}"
+    "-DEMULATOR=${installed_emulator}")
+  # The consumer that also calls the contract library names both modules.
+  set(with_contract
+    "-DMODULES=peri_connector\;vek_lang" "-DSOURCE=${examples}/pkg_config_consumer.cpp"
+    "-DEXPECTED=${examples}/pkg_config_expected_output.txt")
+  # One that does not names the connector alone.
+  set(connector_only
+    -DMODULES=peri_connector "-DSOURCE=${examples}/pkg_config_minimal.cpp"
+    "-DEXPECTED=${examples}/pkg_config_minimal_expected_output.txt")
+  foreach(tree install moved)
+    peri_tree(${tree} dir fixture)
+    if(tree STREQUAL "install")
+      set(name install.pkg_config)
+      set(output "${work}/prefix")
+    else()
+      set(name install.moved.pkg_config)
+      set(output "${work}/moved")
+    endif()
+    add_test(NAME ${name}
+      COMMAND "${CMAKE_COMMAND}" "-DPREFIX=${dir}" "-DOUTPUT=${output}_pkg_config_consumer${exe}"
+        ${pkg_config_args} ${with_contract} -P "${CMAKE_CURRENT_SOURCE_DIR}/pkg_config_consumer.cmake")
+    add_test(NAME ${name}.connector_only
+      COMMAND "${CMAKE_COMMAND}" "-DPREFIX=${dir}" "-DOUTPUT=${output}_pkg_config_minimal${exe}"
+        ${pkg_config_args} ${connector_only} -P "${CMAKE_CURRENT_SOURCE_DIR}/pkg_config_consumer.cmake")
+    set_tests_properties(${name} ${name}.connector_only PROPERTIES FIXTURES_REQUIRED ${fixture})
+  endforeach()
+endif()
+
+# ---- nothing installed names the machine it was built on (binaries are
+# read without their debug information, which GNU strip removes; MSVC keeps
+# it in PDB files, which are not installed)
+if(NOT MSVC)
+  if(CMAKE_CROSSCOMPILING)
+    set(strip "${CMAKE_STRIP}")
+  else()
+    find_program(PERI_STRIP NAMES strip REQUIRED)
+    set(strip "${PERI_STRIP}")
+  endif()
+  add_test(NAME install.no_build_paths
+    COMMAND "${CMAKE_COMMAND}" "-DPREFIX=${prefix}"
+      "-DFORBIDDEN=${PROJECT_SOURCE_DIR}\;${PROJECT_BINARY_DIR}" "-DSTRIP=${strip}"
+      -P "${CMAKE_CURRENT_SOURCE_DIR}/check_tree.cmake")
+  set_tests_properties(install.no_build_paths PROPERTIES FIXTURES_REQUIRED peri_consumer_installed)
+endif()
+
+# ---- the tree moved elsewhere: it runs there, and consumers build against it
+add_test(NAME install.move
+  COMMAND "${CMAKE_COMMAND}" -E copy_directory "${prefix}" "${moved}")
+set_tests_properties(install.move PROPERTIES
+  FIXTURES_REQUIRED peri_consumer_installed FIXTURES_SETUP peri_moved)
+peri_run_and_compare(install.moved.run "${moved}/bin/module_consumer${exe}"
+  "${examples}/expected_output.txt")
+# Built against the moved tree; run from its build tree where the build
+# machine runs it (the moved tree's own copy runs above).
+peri_consumer_options(in_moved "${moved}" DIR)
+if(CMAKE_CROSSCOMPILING)
+  set(run_built "")
+else()
+  set(run_built TEST_COMMAND "${CMAKE_COMMAND}"
+    "-DPROGRAM=${work}/moved_find_package/module_consumer"
+    "-DEXPECTED=${examples}/expected_output.txt"
+    -P "${PROJECT_SOURCE_DIR}/tests/run_and_compare.cmake")
+endif()
+peri_build_and_test(install.moved.find_package "${examples}" "${work}/moved_find_package"
+  OPTIONS ${in_moved} ${run_built})
+set_tests_properties(install.moved.run install.moved.find_package
+  PROPERTIES FIXTURES_REQUIRED peri_moved)
+

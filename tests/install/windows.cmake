@@ -1,0 +1,129 @@
+# What a Windows build's installed DLLs must carry, read from the installed
+# tree and the package: version resources, symbol files, ASLR and DEP; and
+# under Wine, a missing DLL named at once.
+
+# ---- the version resources of the installed DLLs, as a small Windows
+# program reads them with GetFileVersionInfo
+if(WIN32)
+  add_executable(read_version read_version.cpp)
+  peri_target_defaults(read_version)
+  get_target_property(vek_lang_version vek_lang VERSION)
+  set(product_version "${PROJECT_VERSION}")
+  foreach(case
+      "peri_connector|${PROJECT_VERSION}|Process-wide connector to the peripherals component's IPeriRemInfo object"
+      "vek_lang|${vek_lang_version}|Contract library vek::lang (stand-in)")
+    string(REGEX MATCH "^([^|]+)\\|([^|]+)\\|(.+)$" _ "${case}")
+    set(internal_name "${CMAKE_MATCH_1}")
+    set(file_version "${CMAKE_MATCH_2}")
+    set(description "${CMAKE_MATCH_3}")
+    foreach(kind file product)
+      string(REPLACE "." ";" numbers "${${kind}_version}.0.0.0")
+      list(SUBLIST numbers 0 4 numbers)
+      list(JOIN numbers "." ${kind}_version_4)
+    endforeach()
+    set(expected "${work}/version_resource/${internal_name}.txt")
+    configure_file(version_resource.txt.in "${expected}" @ONLY)
+    add_test(NAME install.version_resource.${internal_name}
+      COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:read_version>"
+        "-DARGS=${prefix}/bin/${internal_name}.dll" "-DEXPECTED=${expected}"
+        "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+        -P "${PROJECT_SOURCE_DIR}/tests/run_and_compare.cmake")
+    set_tests_properties(install.version_resource.${internal_name} PROPERTIES
+      FIXTURES_REQUIRED peri_installed)
+  endforeach()
+endif()
+
+# The tools that read a Windows build's PE files: the toolchain's own for
+# MinGW-w64, LLVM's beside the linker for MSVC (clang-cl's, or Visual
+# Studio's Clang tools).
+if(MSVC)
+  get_filename_component(peri_linker_dir "${CMAKE_LINKER}" DIRECTORY)
+  find_program(PERI_LLVM_READOBJ NAMES llvm-readobj HINTS "${peri_linker_dir}")
+  find_program(PERI_LLVM_PDBUTIL NAMES llvm-pdbutil HINTS "${peri_linker_dir}")
+  find_program(PERI_PE_OBJDUMP NAMES llvm-objdump HINTS "${peri_linker_dir}")
+elseif(MINGW)
+  set(PERI_PE_OBJDUMP "${CMAKE_OBJDUMP}")
+endif()
+
+# ---- the symbol files: in the installed tree (every component), and from
+# the package's two archives unpacked into one folder, beside the DLLs
+if(WIN32)
+  set(operations "vek::ctlrsvc::peripherals::PeriConnector::")
+  set(symbol_dlls
+    "peri_connector.dll:${operations}SetIPeriRemInfo,${operations}GetIPeriRemInfo,${operations}ClearIPeriRemInfo"
+    "vek_lang.dll:vek::lang::Assertion::fatal")
+  if(MINGW AND PERI_CONNECTOR_INSTALL_RUNTIME)
+    list(APPEND symbol_dlls "libstdc++-6.dll:std::terminate"
+      "libgcc_s_seh-1.dll:_Unwind_RaiseException" "libwinpthread-1.dll:pthread_create")
+  endif()
+  set(symbol_tools "")
+  if(MINGW)
+    set(symbol_tools "-DOBJCOPY=${CMAKE_OBJCOPY}" "-DNM=${CMAKE_NM}")
+  elseif(NOT symbol_files_pattern)
+    # A build type without debug information writes no PDB.
+  elseif(PERI_LLVM_READOBJ AND PERI_LLVM_PDBUTIL)
+    set(symbol_tools "-DLLVM_READOBJ=${PERI_LLVM_READOBJ}" "-DLLVM_PDBUTIL=${PERI_LLVM_PDBUTIL}")
+  else()
+    message(STATUS "No llvm-readobj and llvm-pdbutil: the PDB tests are left out")
+  endif()
+  add_test(NAME package.unpack_symbols
+    COMMAND "${CMAKE_COMMAND}" "-DARCHIVE=${work}/packages/${peri_symbols_package_file}"
+      "-DDESTINATION=${unpacked}" -DKEEP=ON -P "${CMAKE_CURRENT_SOURCE_DIR}/unpack.cmake")
+  set_tests_properties(package.unpack_symbols PROPERTIES
+    FIXTURES_REQUIRED peri_unpacked FIXTURES_SETUP peri_unpacked_symbols)
+  # The main archive is checked for debug information before the symbols join it.
+  if(TEST package.stripped)
+    set_tests_properties(package.unpack_symbols PROPERTIES DEPENDS package.stripped)
+  endif()
+  if(symbol_tools)
+    foreach(tree install package)
+      if(tree STREQUAL "install")
+        peri_tree(install dir fixture)
+      else()
+        peri_tree(package_symbols dir fixture)
+      endif()
+      add_test(NAME ${tree}.symbols
+        COMMAND "${CMAKE_COMMAND}" "-DTREE=${dir}" "-DDLLS=${symbol_dlls}"
+          "-DWORK=${work}/${tree}_symbols" ${symbol_tools}
+          -P "${CMAKE_CURRENT_SOURCE_DIR}/check_symbols.cmake")
+      set_tests_properties(${tree}.symbols PROPERTIES FIXTURES_REQUIRED ${fixture})
+    endforeach()
+  endif()
+endif()
+
+# ---- ASLR and DEP in every DLL that the installed tree and the package
+# ship: the project's and the C++ runtime's
+if(WIN32 AND NOT PERI_PE_OBJDUMP)
+  message(STATUS "No llvm-objdump: the DllCharacteristics tests are left out")
+elseif(WIN32)
+  set(required_dlls peri_connector.dll vek_lang.dll ${runtime_dll})
+  foreach(tree install package)
+    peri_tree(${tree} dir fixture)
+    add_test(NAME ${tree}.dll_characteristics
+      COMMAND "${CMAKE_COMMAND}" "-DTREE=${dir}" "-DOBJDUMP=${PERI_PE_OBJDUMP}"
+        "-DREQUIRED=${required_dlls}"
+        -P "${CMAKE_CURRENT_SOURCE_DIR}/check_dll_characteristics.cmake")
+    set_tests_properties(${tree}.dll_characteristics PROPERTIES FIXTURES_REQUIRED ${fixture})
+    # Before a consumer installs its own DLL into the tree.
+    set_property(TEST ${tree}.find_package APPEND PROPERTY DEPENDS ${tree}.dll_characteristics)
+  endforeach()
+endif()
+
+# ---- under Wine, a program whose DLL is missing is named at once and not
+# started again: the connector, and the C++ runtime that only the tree brings
+# of a MinGW-w64 build (the runner's --no-mingw-runtime must keep MinGW's
+# copy out of reach)
+if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine-run\\.sh$")
+  set(dlls peri_connector.dll)
+  if(MINGW)
+    list(APPEND dlls libstdc++-6.dll)
+  endif()
+  foreach(dll IN LISTS dlls)
+    add_test(NAME install.missing_dll.${dll}
+      COMMAND "${CMAKE_COMMAND}" "-DTREE=${prefix}" "-DCOPY=${work}/missing_${dll}"
+        -DREMOVE=bin/${dll} -DPROGRAM=bin/module_consumer.exe
+        "-DRUNNER=${installed_emulator}" -P "${CMAKE_CURRENT_SOURCE_DIR}/check_missing_dll.cmake")
+    set_tests_properties(install.missing_dll.${dll} PROPERTIES FIXTURES_REQUIRED peri_consumer_installed)
+  endforeach()
+endif()
+
