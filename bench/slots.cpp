@@ -47,8 +47,9 @@ Handle GuardedGet() {
     const FloorGuard guard;
     if (guard.active && guarded.handle == nullptr) {
       // Get's failure shape: an out-of-line call that never returns and may
-      // throw. (Failing by std::abort() instead let clang-cl's /GS give this
-      // function a stack cookie that Get lacks.)
+      // throw, so that the compiler frames this function as it frames Get
+      // (a call that cannot throw, such as std::abort(), lets clang-cl's /GS
+      // give it a stack cookie that Get lacks).
       FloorGuard::Fail("pre-condition failure: ", "guarded.handle != nullptr",
                        "peri_bench::slots::GuardedGet", __LINE__);
     }

@@ -30,7 +30,7 @@ function(peri_target_defaults target)
     target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Wpedantic>")
   endif()
   # ASLR, high-entropy (64-bit) ASLR and DEP, stated rather than left to
-  # the linker's defaults (on in both linkers today).
+  # the linker's defaults, which may change.
   if(MSVC)
     target_link_options(${target} PRIVATE /DYNAMICBASE /HIGHENTROPYVA /NXCOMPAT)
   elseif(MINGW)

@@ -47,12 +47,8 @@
 /// - The object's destructor and deleter are the provider's code. The
 ///   provider must clear the slot (and consumers drop their handles) before
 ///   its own module is unloaded, or the release calls into unmapped code.
-///   Linux built with GCC hides this mistake: `std::make_shared` gives the
-///   provider's library a GNU unique symbol (`STB_GNU_UNIQUE`), and `dlclose`
-///   never unmaps a library that has one, so the late release still finds
-///   the code. On Windows `FreeLibrary` unmaps the DLL, and the same program
-///   crashes at the last drop. Built with `-fno-gnu-unique` (or with Clang),
-///   the provider is unmapped on Linux too, and the mistake shows there.
+///   Linux built with GCC can hide this mistake (BUILDING.md, "A provider
+///   unloaded at run time").
 /// - At process exit the order in which the modules' static objects are
 ///   destroyed decides where a still-deposited object dies. A module is
 ///   normally torn down before the libraries it links, so the object of a
