@@ -23,6 +23,26 @@ foreach(option_name PERI_CONNECTOR_CONTRACT_TARGET PERI_CONNECTOR_REM_INFO_TARGE
   endif()
 endforeach()
 
+# The contract library holds the process's one checking switch and report
+# handler, so it must be one shared library for the process: a static copy
+# linked into each module would give every module its own. CMake knows a
+# target's kind for every type but an INTERFACE library (the usual wrapper
+# that carries a shared library's headers and link, whose kind it does not
+# record) and an UNKNOWN imported one (a file a find module found by path,
+# where a name such as .lib says nothing on Windows); those are taken on
+# trust.
+if(PERI_CONNECTOR_CONTRACT_TARGET)
+  get_target_property(peri_type "${PERI_CONNECTOR_CONTRACT_TARGET}" TYPE)
+  if(NOT peri_type MATCHES "^(SHARED|INTERFACE|UNKNOWN)_LIBRARY$")
+    string(REPLACE "_" " " peri_kind "${peri_type}")
+    string(TOLOWER "${peri_kind}" peri_kind)
+    message(FATAL_ERROR "PERI_CONNECTOR_CONTRACT_TARGET names ${PERI_CONNECTOR_CONTRACT_TARGET}, "
+      "a ${peri_kind} (${peri_type}). It must be a shared library, one for the process: a "
+      "static copy linked into each module would give every module its own checking switch "
+      "and report handler.")
+  endif()
+endif()
+
 # The stand-ins' targets carry this project's prefix, so a parent's own
 # vek_lang or peri_rem_info is left alone (platform/CMakeLists.txt). Their
 # files keep the real names, though: a parent's shared library vek_lang

@@ -1,6 +1,8 @@
-# What the connector asks of a parent project that embeds it, answered by
-# a build or in our words.
+# What the connector asks of a host's contract library, and of a parent
+# project that embeds it, each answered by a build or in our words.
 # Included by CMakeLists.txt beside it, whose helpers and variables it uses.
+
+set(host "${PROJECT_SOURCE_DIR}/tests/host_platform")
 
 # A pattern for MESSAGE as CMake or a compiler prints it: its own characters
 # taken literally, its blanks where CMake may wrap a line.
@@ -9,6 +11,31 @@ function(peri_words_pattern out message)
   string(REPLACE " " "[ \n]+" pattern "${pattern}")
   set(${out} "${pattern}" PARENT_SCOPE)
 endfunction()
+
+# ---- a host's contract library (tests/host_platform, HOST_LANG): the
+# guard's boolean under a name of the host's own is read all the same, and
+# the host's handler gets the report
+peri_build_and_test(host_platform.lang_renamed "${host}" "${work}/host_lang_renamed"
+  OPTIONS ${build_toolchain} -DHOST_LANG=renamed
+  TEST_COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${work}/host_lang_renamed/bin/host_program${exe}"
+    "-DEXPECTED=${host}/expected_output.txt" "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+    -P "${PROJECT_SOURCE_DIR}/tests/run_and_compare.cmake")
+set_tests_properties(host_platform.lang_renamed PROPERTIES LABELS host_platform)
+
+# One that does not fit stops the build in a sentence of ours: a static
+# library when configuring, a header that declares another interface when
+# the connector compiles (connector/src/peri_contract.h).
+set(refused.static "PERI_CONNECTOR_CONTRACT_TARGET names host::lang, a static library (STATIC_LIBRARY). It must be a shared library, one for the process")
+set(refused.fatal_line_int64 "<vek_lang.h> must declare vek::lang::Assertion::fatal as a public static void function of (const char* component, const char* file, const char* function, std::int32_t line, const char* message)")
+set(refused.two_members "vek::lang::DbC must hold one boolean data member and nothing else")
+set(refused.no_default_constructor "vek::lang::DbC must have a public default constructor and destructor")
+foreach(variant static fatal_line_int64 two_members no_default_constructor)
+  set(name host_platform.lang_${variant}_refused)
+  peri_build_and_test(${name} "${host}" "${work}/host_lang_${variant}"
+    TARGET peri_connector OPTIONS ${build_toolchain} -DHOST_LANG=${variant})
+  peri_words_pattern(pattern "${refused.${variant}}")
+  set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${pattern}")
+endforeach()
 
 # ---- a parent with targets of its own called vek_lang and peri_rem_info
 # (made before it adds the connector): the stand-ins keep out of their way,
