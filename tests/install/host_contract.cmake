@@ -56,3 +56,24 @@ peri_build_and_test(configure.embedded.own_vek_lang_file "${embedded}" "${work}/
 peri_words_pattern(pattern "is a shared library with the file name of the stand-in contract library that PeriConnector builds (vek_lang.dll, libvek_lang.so)")
 set_tests_properties(configure.embedded.own_vek_lang_file PROPERTIES
   PASS_REGULAR_EXPRESSION "CMake Error at .*${pattern}")
+
+# ---- a parent's own CMAKE_INSTALL_RPATH is kept in the installed
+# libraries' run path, beside $ORIGIN (ELF only)
+if(NOT WIN32 AND NOT APPLE)
+  find_program(PERI_READELF NAMES readelf REQUIRED)
+  set(rpath_prefix "${work}/embedded_rpath_prefix")
+  set(parent_rpath "/opt/parent/lib")
+  set(installed_libraries "")
+  foreach(library peri_connector vek_lang)
+    list(APPEND installed_libraries
+      "${rpath_prefix}/${CMAKE_INSTALL_LIBDIR}/${CMAKE_SHARED_LIBRARY_PREFIX}${library}${CMAKE_SHARED_LIBRARY_SUFFIX}")
+  endforeach()
+  list(JOIN installed_libraries "\\;" installed_libraries)
+  peri_build_and_test(embedded.install_rpath "${embedded}" "${work}/embedded_rpath"
+    TARGET install
+    OPTIONS ${build_toolchain} "-DPERI_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+      "-DCMAKE_INSTALL_PREFIX=${rpath_prefix}" "-DCMAKE_INSTALL_RPATH=${parent_rpath}"
+    TEST_COMMAND "${CMAKE_COMMAND}" "-DREADELF=${PERI_READELF}"
+      "-DLIBRARIES=${installed_libraries}" "-DREQUIRED=${parent_rpath}\;$ORIGIN"
+      -P "${CMAKE_CURRENT_SOURCE_DIR}/check_run_path.cmake")
+endif()
