@@ -20,7 +20,7 @@ include(CMakePackageConfigHelpers)
 
 set(peri_package_dir "${CMAKE_INSTALL_LIBDIR}/cmake/PeriConnector")
 
-install(TARGETS peri_connector vek_lang peri_rem_info
+install(TARGETS peri_connector peri_connector_vek_lang peri_connector_rem_info
   EXPORT PeriConnectorTargets
   RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT Runtime
   LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT Runtime
@@ -46,10 +46,12 @@ install(FILES
 # peri_windows_dll; the C++ runtime's below), and MSVC's PDBs, which a
 # build type without debug information does not write.
 if(MINGW)
-  install(FILES "$<TARGET_FILE:peri_connector>.debug" "$<TARGET_FILE:vek_lang>.debug"
+  install(FILES "$<TARGET_FILE:peri_connector>.debug"
+    "$<TARGET_FILE:peri_connector_vek_lang>.debug"
     DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT Symbols)
 elseif(MSVC)
-  install(FILES "$<TARGET_PDB_FILE:peri_connector>" "$<TARGET_PDB_FILE:vek_lang>"
+  install(FILES "$<TARGET_PDB_FILE:peri_connector>"
+    "$<TARGET_PDB_FILE:peri_connector_vek_lang>"
     DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT Symbols OPTIONAL)
 endif()
 
@@ -178,7 +180,7 @@ endfunction()
 
 peri_install_pkg_config(peri_connector "${PROJECT_DESCRIPTION}" "${PROJECT_VERSION}"
   peri_rem_info vek_lang "-L\${libdir} -lperi_connector")
-get_target_property(peri_vek_lang_version vek_lang VERSION)
+get_target_property(peri_vek_lang_version peri_connector_vek_lang VERSION)
 peri_install_pkg_config(vek_lang "Contract library vek::lang (stand-in)" "${peri_vek_lang_version}"
   "" "" "-L\${libdir} -lvek_lang")
 peri_install_pkg_config(peri_rem_info "Declaration of IPeriRemInfo (stand-in)" "${PROJECT_VERSION}"

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include <vek_lang.h>
+// <vek_lang.h>, with the parts of it the checks use tested at compile time.
+#include "peri_contract.h"
 
 // Rejects the build if the slot would need code at load time to be empty:
 // C++20's constinit where the compiler offers it, else GCC's and Clang's own
@@ -22,13 +23,13 @@
 #endif
 
 // One contract check: a fresh guard, the condition evaluated only while the
-// guard is active, the guard ended when the statement is over. A report
+// guard's boolean is true, the guard ended when the statement is over. A report
 // carries the condition's source text, the line of the check and the
 // enclosing operation's `function_name`.
 #define PERI_CHECK(failure_kind, condition)                    \
   do {                                                         \
     const ::vek::lang::DbC guard;                              \
-    if (guard.active && !(condition)) {                        \
+    if (contract::Active(guard) && !(condition)) {             \
       Fail(failure_kind, #condition, function_name, __LINE__); \
     }                                                          \
   } while (false)

@@ -85,13 +85,10 @@ if(NOT CMAKE_CROSSCOMPILING)
     PASS_REGULAR_EXPRESSION "Test +#[0-9]+: connector_exports\n"
     FAIL_REGULAR_EXPRESSION "Test +#[0-9]+: (install|package|host_platform)[.\n]")
 
-  # Embedded in a parent: a parent's own target vek_lang is pointed to the
-  # option that takes it, the connector added twice is named so, a static
-  # parent is warned unless it has said that it knows.
+  # Embedded in a parent: the connector added twice is named so, a static
+  # parent is warned unless it has said that it knows (a parent's own
+  # vek_lang: host_contract.cmake).
   set(parent_options ${build_toolchain} "-DPERI_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
-  peri_expect_configure(configure.embedded.own_vek_lang Error "${embedded}"
-    "set PERI_CONNECTOR_CONTRACT_TARGET to vek_lang before adding PeriConnector"
-    ${parent_options} -DPARENT_OWN_VEK_LANG=ON)
   peri_expect_configure(configure.embedded.twice Error "${embedded}"
     "PeriConnector is added to this build twice" ${parent_options} -DPARENT_ADDS_TWICE=ON)
   peri_expect_configure(configure.embedded.static Warning "${embedded}"

@@ -7,7 +7,7 @@
 if(WIN32)
   add_executable(read_version read_version.cpp)
   peri_target_defaults(read_version)
-  get_target_property(vek_lang_version vek_lang VERSION)
+  get_target_property(vek_lang_version PeriConnector::vek_lang VERSION)
   set(product_version "${PROJECT_VERSION}")
   foreach(case
       "peri_connector|${PROJECT_VERSION}|Process-wide connector to the peripherals component's IPeriRemInfo object"

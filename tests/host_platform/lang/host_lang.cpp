@@ -8,11 +8,15 @@ namespace {
 Assertion::Handler handler = nullptr;
 }  // namespace
 
+#if defined(HOST_LANG_NO_DEFAULT_CONSTRUCTOR)
+DbC::DbC(int /*depth*/) noexcept {}
+#else
 DbC::DbC() noexcept = default;
+#endif
 DbC::~DbC() = default;
 
-void Assertion::fatal(const char* component, const char* file, const char* function,
-                      std::int32_t line, const char* message) {
+void Assertion::fatal(const char* component, const char* file, const char* function, Line line,
+                      const char* message) {
   if (handler != nullptr) {
     handler(component, file, function, line, message);
   }

@@ -1,0 +1,21 @@
+# Checks that each library in LIBRARIES (paths) has a run path (DT_RUNPATH,
+# or DT_RPATH) holding every entry of REQUIRED, as READELF shows it.
+cmake_minimum_required(VERSION 3.25)
+foreach(library IN LISTS LIBRARIES)
+  execute_process(COMMAND "${READELF}" -d "${library}"
+    OUTPUT_VARIABLE dynamic ERROR_VARIABLE error RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${READELF} -d ${library} failed: ${error}")
+  endif()
+  if(NOT dynamic MATCHES "\\((RUNPATH|RPATH)\\)[^\n]*\\[([^\n]*)\\]")
+    message(FATAL_ERROR "${library} has no run path")
+  endif()
+  set(run_path "${CMAKE_MATCH_2}")
+  string(REPLACE ":" ";" entries "${run_path}")
+  foreach(entry IN LISTS REQUIRED)
+    if(NOT entry IN_LIST entries)
+      message(FATAL_ERROR "${library}: its run path \"${run_path}\" lacks \"${entry}\"")
+    endif()
+  endforeach()
+  message(STATUS "${library}: run path \"${run_path}\"")
+endforeach()

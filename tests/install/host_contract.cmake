@@ -1,0 +1,68 @@
+# What the connector asks of a host's contract library, and of a parent
+# project that embeds it, each answered by a build or in our words.
+
+set(host "${PROJECT_SOURCE_DIR}/tests/host_platform")
+
+# ---- a host's contract library (tests/host_platform, HOST_LANG): the
+# guard's boolean under a name of the host's own is read all the same, and
+# the host's handler gets the report
+peri_build_and_test(host_platform.lang_renamed "${host}" "${work}/host_lang_renamed"
+  OPTIONS ${build_toolchain} -DHOST_LANG=renamed
+  TEST_COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${work}/host_lang_renamed/bin/host_program${exe}"
+    "-DEXPECTED=${host}/expected_output.txt" "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+    -P "${PROJECT_SOURCE_DIR}/tests/run_and_compare.cmake")
+set_tests_properties(host_platform.lang_renamed PROPERTIES LABELS host_platform)
+
+# One that does not fit stops the build in a sentence of ours: a static
+# library when configuring, a header that declares another interface when
+# the connector compiles (connector/src/peri_contract.h).
+set(refused.static "PERI_CONNECTOR_CONTRACT_TARGET names host::lang, a static library (STATIC_LIBRARY). It must be a shared library, one for the process")
+set(refused.fatal_line_int64 "<vek_lang.h> must declare vek::lang::Assertion::fatal as a public static void function of (const char* component, const char* file, const char* function, std::int32_t line, const char* message)")
+set(refused.two_members "vek::lang::DbC must hold one boolean data member and nothing else")
+set(refused.no_default_constructor "vek::lang::DbC must have a public default constructor and destructor")
+foreach(variant static fatal_line_int64 two_members no_default_constructor)
+  set(name host_platform.lang_${variant}_refused)
+  peri_build_and_test(${name} "${host}" "${work}/host_lang_${variant}"
+    TARGET peri_connector OPTIONS ${build_toolchain} -DHOST_LANG=${variant})
+  peri_words_pattern(pattern "${refused.${variant}}")
+  set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${pattern}")
+endforeach()
+
+# ---- a parent with targets of its own called vek_lang and peri_rem_info
+# (made before it adds the connector): the stand-ins keep out of their way,
+# and the parent builds, installs and runs as embedded.install does
+set(own "${work}/embedded_own_targets")
+peri_build_and_test(configure.embedded.own_vek_lang "${embedded}" "${own}"
+  TARGET install
+  OPTIONS ${build_toolchain} "-DPERI_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    "-DCMAKE_INSTALL_PREFIX=${own}_prefix" -DPARENT_OWN_VEK_LANG=ON -DPARENT_OWN_PERI_REM_INFO=ON
+  TEST_COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${own}_prefix/bin/parent_app${exe}"
+    "-DEXPECTED=${examples}/pkg_config_minimal_expected_output.txt"
+    "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+    -P "${PROJECT_SOURCE_DIR}/tests/run_and_compare.cmake")
+# A parent's shared library vek_lang, made after the connector, would be a
+# second file of the stand-in's name: refused in words.
+peri_expect_configure(configure.embedded.own_vek_lang_file Error "${embedded}"
+  "is a shared library with the file name of the stand-in contract library that PeriConnector builds (vek_lang.dll, libvek_lang.so)"
+  ${build_toolchain} "-DPERI_SOURCE_DIR=${PROJECT_SOURCE_DIR}" -DPARENT_OWN_VEK_LANG=SHARED)
+
+# ---- a parent's own CMAKE_INSTALL_RPATH is kept in the installed
+# libraries' run path, beside $ORIGIN (ELF only)
+if(NOT WIN32 AND NOT APPLE)
+  find_program(PERI_READELF NAMES readelf REQUIRED)
+  set(rpath_prefix "${work}/embedded_rpath_prefix")
+  set(parent_rpath "/opt/parent/lib")
+  set(installed_libraries "")
+  foreach(library peri_connector vek_lang)
+    list(APPEND installed_libraries
+      "${rpath_prefix}/${CMAKE_INSTALL_LIBDIR}/${CMAKE_SHARED_LIBRARY_PREFIX}${library}${CMAKE_SHARED_LIBRARY_SUFFIX}")
+  endforeach()
+  list(JOIN installed_libraries "\\;" installed_libraries)
+  peri_build_and_test(embedded.install_rpath "${embedded}" "${work}/embedded_rpath"
+    TARGET install
+    OPTIONS ${build_toolchain} "-DPERI_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+      "-DCMAKE_INSTALL_PREFIX=${rpath_prefix}" "-DCMAKE_INSTALL_RPATH=${parent_rpath}"
+    TEST_COMMAND "${CMAKE_COMMAND}" "-DREADELF=${PERI_READELF}"
+      "-DLIBRARIES=${installed_libraries}" "-DREQUIRED=${parent_rpath}\;$ORIGIN"
+      -P "${CMAKE_CURRENT_SOURCE_DIR}/check_run_path.cmake")
+endif()
