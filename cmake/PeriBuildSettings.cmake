@@ -11,6 +11,36 @@ if(MSVC)
   string(REPLACE "/Ob1" "/Ob2" CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
 endif()
 
+# Every configuration that ships has its PDBs, for debuggers and crash
+# dumps: Release and MinSizeRel compile debug information as Debug and
+# RelWithDebInfo do, and link with /DEBUG. /DEBUG turns off the linker's
+# /OPT:REF and /OPT:ICF, which drop unreferenced functions and fold
+# identical ones; they are turned back on, so the DLLs stay as lean as
+# without it. For every target below this directory; a format the build
+# chose itself is kept.
+if(MSVC)
+  if(CMAKE_CXX_FLAGS_RELWITHDEBINFO MATCHES "(^| )[-/](Z[7iI])( |$)")
+    # The format is in the flags (policy CMP0141 OLD where the languages
+    # were enabled, in a parent project): the same one for the others.
+    set(peri_debug_format "/${CMAKE_MATCH_2}")
+    foreach(config RELEASE MINSIZEREL)
+      if(NOT CMAKE_CXX_FLAGS_${config} MATCHES "(^| )[-/]Z[7iI]( |$)")
+        string(APPEND CMAKE_CXX_FLAGS_${config} " ${peri_debug_format}")
+      endif()
+    endforeach()
+  elseif(NOT DEFINED CMAKE_MSVC_DEBUG_INFORMATION_FORMAT)
+    # CMake's default gives Debug and RelWithDebInfo /Zi, and the others none.
+    set(CMAKE_MSVC_DEBUG_INFORMATION_FORMAT ProgramDatabase)
+  endif()
+  foreach(config RELEASE MINSIZEREL)
+    foreach(kind SHARED MODULE EXE)
+      if(NOT CMAKE_${kind}_LINKER_FLAGS_${config} MATCHES "(^| )[-/][Dd][Ee][Bb][Uu][Gg]( |:|$)")
+        string(APPEND CMAKE_${kind}_LINKER_FLAGS_${config} " /DEBUG /OPT:REF /OPT:ICF")
+      endif()
+    endforeach()
+  endforeach()
+endif()
+
 # C++17 without extensions, the project's warning set (for C++ sources: the
 # RC compiler of a DLL's version resource takes none of it), and hidden
 # symbols by default so that a shared library exports only what it marks.

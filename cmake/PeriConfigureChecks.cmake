@@ -45,3 +45,49 @@ if(TARGET peri_connector)
     "was made in ${peri_made_in}. Add it once, and link PeriConnector::peri_connector from "
     "every module.")
 endif()
+
+# With MSVC, the connector's libraries use the C++ runtime DLL (/MD, /MDd).
+# A static runtime (/MT, /MTd) would give each module a C++ runtime and heap
+# of its own, while the std::shared_ptr handles the connector keeps and
+# hands out are made in one module and copied, dropped and destroyed in
+# others. Called once the targets exist: they take MSVC_RUNTIME_LIBRARY and
+# their compile options from the directory that made them, where a parent
+# project may have set them after its project().
+function(peri_check_msvc_runtime)
+  if(NOT MSVC)
+    return()
+  endif()
+  set(targets peri_connector)
+  if(NOT PERI_CONNECTOR_CONTRACT_TARGET)
+    list(APPEND targets vek_lang)
+  endif()
+  set(static "")
+  foreach(target IN LISTS targets)
+    get_target_property(runtime ${target} MSVC_RUNTIME_LIBRARY)
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    # Unset, CMake's default is MultiThreaded$<$<CONFIG:Debug>:Debug>DLL.
+    if(runtime AND NOT runtime MATCHES "DLL")
+      set(static "${target}'s MSVC_RUNTIME_LIBRARY is \"${runtime}\" (from "
+        "CMAKE_MSVC_RUNTIME_LIBRARY)")
+      set(fix "leave CMAKE_MSVC_RUNTIME_LIBRARY unset, or set it to "
+        "MultiThreaded$<$<CONFIG:Debug>:Debug>DLL.")
+    elseif(options MATCHES "(^|;)([-/]MTd?)(;|$)")
+      set(static "${target}'s compile options hold ${CMAKE_MATCH_2}")
+      set(fix "take ${CMAKE_MATCH_2} out of add_compile_options().")
+    else()
+      continue()
+    endif()
+    break()
+  endforeach()
+  foreach(config "" _DEBUG _RELEASE _RELWITHDEBINFO _MINSIZEREL)
+    if(NOT static AND CMAKE_CXX_FLAGS${config} MATCHES "(^| )([-/]MTd?)( |$)")
+      set(static "CMAKE_CXX_FLAGS${config} holds ${CMAKE_MATCH_2}")
+      set(fix "take ${CMAKE_MATCH_2} out of it.")
+    endif()
+  endforeach()
+  if(static)
+    message(FATAL_ERROR ${static} ", the static MSVC runtime: each module would get a C++ "
+      "runtime and heap of its own, while the connector's std::shared_ptr handles cross "
+      "modules. The C++ runtime must be the DLL one, /MD or /MDd: " ${fix})
+  endif()
+endfunction()

@@ -43,8 +43,9 @@ install(FILES
 # The DLLs' symbol files, beside them in bin/, in a component of their own
 # (and a package of their own, below), for debuggers and crash dumps:
 # MinGW-w64's <dll>.debug, which each DLL's .gnu_debuglink names (see
-# peri_windows_dll; the C++ runtime's below), and MSVC's PDBs, which a
-# build type without debug information does not write.
+# peri_windows_dll; the C++ runtime's below), and MSVC's PDBs, written in
+# every configuration (PeriBuildSettings) unless the build's own linker
+# flags say /DEBUG:NONE.
 if(MINGW)
   install(FILES "$<TARGET_FILE:peri_connector>.debug"
     "$<TARGET_FILE:peri_connector_vek_lang>.debug"

@@ -59,8 +59,6 @@ if(WIN32)
   set(symbol_tools "")
   if(MINGW)
     set(symbol_tools "-DOBJCOPY=${CMAKE_OBJCOPY}" "-DNM=${CMAKE_NM}")
-  elseif(NOT symbol_files_pattern)
-    # A build type without debug information writes no PDB.
   elseif(PERI_LLVM_READOBJ AND PERI_LLVM_PDBUTIL)
     set(symbol_tools "-DLLVM_READOBJ=${PERI_LLVM_READOBJ}" "-DLLVM_PDBUTIL=${PERI_LLVM_PDBUTIL}")
   else()
