@@ -64,9 +64,18 @@ if(NOT CMAKE_CROSSCOMPILING)
   set_tests_properties(configure.static_accepted PROPERTIES
     PASS_REGULAR_EXPRESSION "-- Generating done"
     FAIL_REGULAR_EXPRESSION "CMake (Warning|Error)|BUILD_SHARED_LIBS")
-  peri_expect_configure(configure.build_type Error "${PROJECT_SOURCE_DIR}"
-    "CMAKE_BUILD_TYPE is \"Relase\", which is none of Debug, Release, RelWithDebInfo and MinSizeRel"
-    ${configure_options} -DCMAKE_BUILD_TYPE=Relase)
+  # A misspelt build type: CMAKE_BUILD_TYPE for a single-configuration
+  # generator (a multi-configuration one ignores it), an entry of
+  # CMAKE_CONFIGURATION_TYPES for a multi-configuration one.
+  if(peri_multi_config)
+    peri_expect_configure(configure.configuration_types Error "${PROJECT_SOURCE_DIR}"
+      "CMAKE_CONFIGURATION_TYPES holds \"Relase\", which is none of Debug, Release, RelWithDebInfo and MinSizeRel"
+      ${configure_options} "-DCMAKE_CONFIGURATION_TYPES=Debug\;Relase")
+  else()
+    peri_expect_configure(configure.build_type Error "${PROJECT_SOURCE_DIR}"
+      "CMAKE_BUILD_TYPE is \"Relase\", which is none of Debug, Release, RelWithDebInfo and MinSizeRel"
+      ${configure_options} -DCMAKE_BUILD_TYPE=Relase)
+  endif()
   peri_expect_configure(configure.install_runtime Warning "${PROJECT_SOURCE_DIR}"
     "PERI_CONNECTOR_INSTALL_RUNTIME applies to Windows builds only"
     ${configure_options} -DPERI_CONNECTOR_INSTALL_RUNTIME=OFF)
