@@ -85,9 +85,14 @@ if(NOT CMAKE_CROSSCOMPILING)
   add_test(NAME configure.test_install
     COMMAND "${CMAKE_COMMAND}" --fresh -S "${PROJECT_SOURCE_DIR}" -B "${no_install}"
       -G "${CMAKE_GENERATOR}" ${build_toolchain} -DPERI_CONNECTOR_BUILD_EXAMPLES=OFF
-      -DPERI_CONNECTOR_INSTALL=OFF -DPERI_CONNECTOR_TEST_INSTALL=ON)
+      -DPERI_CONNECTOR_INSTALL=OFF -DPERI_CONNECTOR_TEST_INSTALL=ON ${peri_nested_config_options})
+  # A multi-configuration tree lists its tests for a configuration, the one under test.
+  set(list_config "")
+  if(peri_multi_config)
+    set(list_config -C $<CONFIG>)
+  endif()
   add_test(NAME configure.test_install.tests
-    COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${no_install}" -N)
+    COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${no_install}" -N ${list_config})
   set_tests_properties(configure.test_install PROPERTIES FIXTURES_SETUP peri_no_install)
   set_tests_properties(configure.test_install.tests PROPERTIES
     FIXTURES_REQUIRED peri_no_install
