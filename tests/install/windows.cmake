@@ -82,7 +82,7 @@ if(WIN32)
       else()
         peri_tree(package_symbols dir fixture)
       endif()
-      add_test(NAME ${tree}.symbols
+      add_test(NAME ${tree}.symbols ${symbol_configurations}
         COMMAND "${CMAKE_COMMAND}" "-DTREE=${dir}" "-DDLLS=${symbol_dlls}"
           "-DWORK=${work}/${tree}_symbols" ${symbol_tools}
           -P "${CMAKE_CURRENT_SOURCE_DIR}/check_symbols.cmake")
