@@ -25,17 +25,28 @@ endif()
 # A build type CMake does not know, such as a misspelt "Relase", would build
 # with no optimisation and no debug information (CMake makes its flags
 # variables, empty). A type of one's own gives its flags in
-# CMAKE_CXX_FLAGS_<TYPE> and passes.
+# CMAKE_CXX_FLAGS_<TYPE> and passes. A multi-configuration generator builds
+# each entry of CMAKE_CONFIGURATION_TYPES, and ignores CMAKE_BUILD_TYPE.
 get_property(peri_multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
-if(PROJECT_IS_TOP_LEVEL AND CMAKE_BUILD_TYPE AND NOT peri_multi_config)
-  string(TOUPPER "${CMAKE_BUILD_TYPE}" peri_build_type)
-  if(NOT peri_build_type MATCHES "^(DEBUG|RELEASE|RELWITHDEBINFO|MINSIZEREL)$"
-      AND "${CMAKE_CXX_FLAGS_${peri_build_type}}" STREQUAL "")
-    message(FATAL_ERROR "CMAKE_BUILD_TYPE is \"${CMAKE_BUILD_TYPE}\", which is none of Debug, "
-      "Release, RelWithDebInfo and MinSizeRel, and no CMAKE_CXX_FLAGS_${peri_build_type} "
-      "gives its flags: the build would have neither optimisation nor debug information.")
-  endif()
+if(peri_multi_config)
+  set(peri_checked_build_types ${CMAKE_CONFIGURATION_TYPES})
+  set(peri_build_type_words "CMAKE_CONFIGURATION_TYPES holds")
+  set(peri_built_words "that configuration would have")
+else()
+  set(peri_checked_build_types ${CMAKE_BUILD_TYPE})
+  set(peri_build_type_words "CMAKE_BUILD_TYPE is")
+  set(peri_built_words "the build would have")
 endif()
+foreach(peri_build_type_name IN LISTS peri_checked_build_types)
+  string(TOUPPER "${peri_build_type_name}" peri_build_type)
+  if(PROJECT_IS_TOP_LEVEL
+      AND NOT peri_build_type MATCHES "^(DEBUG|RELEASE|RELWITHDEBINFO|MINSIZEREL)$"
+      AND "${CMAKE_CXX_FLAGS_${peri_build_type}}" STREQUAL "")
+    message(FATAL_ERROR "${peri_build_type_words} \"${peri_build_type_name}\", which is none of "
+      "Debug, Release, RelWithDebInfo and MinSizeRel, and no CMAKE_CXX_FLAGS_${peri_build_type} "
+      "gives its flags: ${peri_built_words} neither optimisation nor debug information.")
+  endif()
+endforeach()
 
 # Added twice (two copies vendored, or FetchContent and add_subdirectory of
 # one), the second would meet the first's targets.

@@ -2,7 +2,7 @@
 # beside this script, or makes that baseline again.
 #
 #   cmake -DLIBRARY=<so> -DBASELINE=<abi> -DABIDIFF=<abidiff> -P check_abi.cmake
-#   cmake -DLIBRARY=<so> -DBASELINE=<abi> -DABIDW=<abidw> -P check_abi.cmake
+#   cmake -DLIBRARY=<so> -DBASELINE=<abi> -DABIDW=<abidw> [-DDEBUG_INFO=0|1] -P check_abi.cmake
 #
 # The comparison covers the exported functions and variables and every type
 # they reach (std::shared_ptr<IPeriRemInfo> included), as the library's debug
@@ -11,6 +11,11 @@
 cmake_minimum_required(VERSION 3.25)
 
 if(ABIDW)
+  # Without debug info abidw would write the symbols alone, none of their types.
+  if(DEFINED DEBUG_INFO AND NOT DEBUG_INFO)
+    message(FATAL_ERROR "${LIBRARY} is built without debug info: "
+      "write the baseline from the RelWithDebInfo or Debug configuration")
+  endif()
   # No build machine's path in the baseline: no corpus or compilation
   # directory, no source locations (the build names the translation unit
   # relative to the project).

@@ -12,7 +12,7 @@ foreach(owns both rem_info)
   endif()
   peri_build_and_test(${name} "${PROJECT_SOURCE_DIR}/tests/host_platform" "${work}/host_${owns}"
     OPTIONS ${build_toolchain} -DHOST_OWNS=${owns}
-    TEST_COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${work}/host_${owns}/bin/host_program${exe}"
+    TEST_COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${work}/host_${owns}/bin/${peri_config_dir}host_program${exe}"
       "-DEXPECTED=${PROJECT_SOURCE_DIR}/tests/host_platform/expected_output.txt"
       "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
       -P "${PROJECT_SOURCE_DIR}/tests/run_and_compare.cmake")
@@ -24,7 +24,7 @@ foreach(owns both rem_info)
 endforeach()
 peri_build_and_test(host_platform.lang "${PROJECT_SOURCE_DIR}/tests/host_platform" "${work}/host_lang"
   OPTIONS ${build_toolchain} -DHOST_OWNS=lang -DPERI_CONNECTOR_BUILD_EXAMPLES=ON
-  TEST_COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${work}/host_lang/bin/demo_consumer${exe}"
+  TEST_COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${work}/host_lang/bin/${peri_config_dir}demo_consumer${exe}"
     "-DEXPECTED=${examples}/expected_output.txt" "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
     -P "${PROJECT_SOURCE_DIR}/tests/run_and_compare.cmake")
 # The host's sources compile in these builds: the lint preset runs them to
@@ -38,7 +38,7 @@ find_package(Git QUIET)
 if(Git_FOUND AND EXISTS "${PROJECT_SOURCE_DIR}/.git")
   peri_build_and_test(fetch_content "${CMAKE_CURRENT_SOURCE_DIR}/fetch_content" "${work}/fetch_content"
     OPTIONS ${build_toolchain} "-DPERI_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    TEST_COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${work}/fetch_content/bin/fetched_consumer${exe}"
+    TEST_COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${work}/fetch_content/bin/${peri_config_dir}fetched_consumer${exe}"
       "-DEXPECTED=${examples}/pkg_config_minimal_expected_output.txt"
       "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
       -P "${PROJECT_SOURCE_DIR}/tests/run_and_compare.cmake")

@@ -8,7 +8,7 @@ set(host "${PROJECT_SOURCE_DIR}/tests/host_platform")
 # the host's handler gets the report
 peri_build_and_test(host_platform.lang_renamed "${host}" "${work}/host_lang_renamed"
   OPTIONS ${build_toolchain} -DHOST_LANG=renamed
-  TEST_COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${work}/host_lang_renamed/bin/host_program${exe}"
+  TEST_COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${work}/host_lang_renamed/bin/${peri_config_dir}host_program${exe}"
     "-DEXPECTED=${host}/expected_output.txt" "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
     -P "${PROJECT_SOURCE_DIR}/tests/run_and_compare.cmake")
 set_tests_properties(host_platform.lang_renamed PROPERTIES LABELS host_platform)

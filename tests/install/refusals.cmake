@@ -64,9 +64,18 @@ if(NOT CMAKE_CROSSCOMPILING)
   set_tests_properties(configure.static_accepted PROPERTIES
     PASS_REGULAR_EXPRESSION "-- Generating done"
     FAIL_REGULAR_EXPRESSION "CMake (Warning|Error)|BUILD_SHARED_LIBS")
-  peri_expect_configure(configure.build_type Error "${PROJECT_SOURCE_DIR}"
-    "CMAKE_BUILD_TYPE is \"Relase\", which is none of Debug, Release, RelWithDebInfo and MinSizeRel"
-    ${configure_options} -DCMAKE_BUILD_TYPE=Relase)
+  # A misspelt build type: CMAKE_BUILD_TYPE for a single-configuration
+  # generator (a multi-configuration one ignores it), an entry of
+  # CMAKE_CONFIGURATION_TYPES for a multi-configuration one.
+  if(peri_multi_config)
+    peri_expect_configure(configure.configuration_types Error "${PROJECT_SOURCE_DIR}"
+      "CMAKE_CONFIGURATION_TYPES holds \"Relase\", which is none of Debug, Release, RelWithDebInfo and MinSizeRel"
+      ${configure_options} "-DCMAKE_CONFIGURATION_TYPES=Debug\;Relase")
+  else()
+    peri_expect_configure(configure.build_type Error "${PROJECT_SOURCE_DIR}"
+      "CMAKE_BUILD_TYPE is \"Relase\", which is none of Debug, Release, RelWithDebInfo and MinSizeRel"
+      ${configure_options} -DCMAKE_BUILD_TYPE=Relase)
+  endif()
   peri_expect_configure(configure.install_runtime Warning "${PROJECT_SOURCE_DIR}"
     "PERI_CONNECTOR_INSTALL_RUNTIME applies to Windows builds only"
     ${configure_options} -DPERI_CONNECTOR_INSTALL_RUNTIME=OFF)
@@ -76,9 +85,14 @@ if(NOT CMAKE_CROSSCOMPILING)
   add_test(NAME configure.test_install
     COMMAND "${CMAKE_COMMAND}" --fresh -S "${PROJECT_SOURCE_DIR}" -B "${no_install}"
       -G "${CMAKE_GENERATOR}" ${build_toolchain} -DPERI_CONNECTOR_BUILD_EXAMPLES=OFF
-      -DPERI_CONNECTOR_INSTALL=OFF -DPERI_CONNECTOR_TEST_INSTALL=ON)
+      -DPERI_CONNECTOR_INSTALL=OFF -DPERI_CONNECTOR_TEST_INSTALL=ON ${peri_nested_config_options})
+  # A multi-configuration tree lists its tests for a configuration, the one under test.
+  set(list_config "")
+  if(peri_multi_config)
+    set(list_config -C $<CONFIG>)
+  endif()
   add_test(NAME configure.test_install.tests
-    COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${no_install}" -N)
+    COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${no_install}" -N ${list_config})
   set_tests_properties(configure.test_install PROPERTIES FIXTURES_SETUP peri_no_install)
   set_tests_properties(configure.test_install.tests PROPERTIES
     FIXTURES_REQUIRED peri_no_install

@@ -111,7 +111,7 @@ if(CMAKE_CROSSCOMPILING)
   set(run_built "")
 else()
   set(run_built TEST_COMMAND "${CMAKE_COMMAND}"
-    "-DPROGRAM=${work}/moved_find_package/module_consumer"
+    "-DPROGRAM=${work}/moved_find_package/${peri_config_dir}module_consumer"
     "-DEXPECTED=${examples}/expected_output.txt"
     -P "${PROJECT_SOURCE_DIR}/tests/run_and_compare.cmake")
 endif()
