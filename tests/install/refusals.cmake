@@ -10,6 +10,23 @@ peri_expect_configure(install.find_package.components Error "${find_only}"
   "PeriConnector has no components (asked for \"peri_connector\" and \"Foo\")"
   ${in_prefix} "-DPERI_FIND_ARGUMENTS=COMPONENTS\;peri_connector\;Foo")
 set_tests_properties(install.find_package.components PROPERTIES FIXTURES_REQUIRED peri_installed)
+# An optional component is not refused, even by a REQUIRED find: the package
+# is found with its targets, the component not.
+add_test(NAME install.find_package.optional_component
+  COMMAND "${CMAKE_COMMAND}" --fresh -S "${find_only}" -B "${work}/find_only_optional"
+    -G "${CMAKE_GENERATOR}" ${in_prefix} "-DPERI_FIND_ARGUMENTS=OPTIONAL_COMPONENTS;static"
+    "-DPERI_FIND_REPORT=PeriConnector_FOUND;PeriConnector_static_FOUND"
+    -DPERI_FIND_TARGETS=PeriConnector::peri_connector)
+set_tests_properties(install.find_package.optional_component PROPERTIES
+  FIXTURES_REQUIRED peri_installed
+  PASS_REGULAR_EXPRESSION "find_only: PeriConnector_FOUND is true\n-- find_only: PeriConnector_static_FOUND is false\n-- find_only: PeriConnector::peri_connector is there\n"
+  FAIL_REGULAR_EXPRESSION "CMake (Error|Warning) at")
+# Required and optional together: the required one alone is refused and named.
+peri_expect_configure(install.find_package.required_and_optional Error "${find_only}"
+  "PeriConnector has no components (asked for \"static\"): find it"
+  ${in_prefix} "-DPERI_FIND_ARGUMENTS=COMPONENTS\;static\;OPTIONAL_COMPONENTS\;shared")
+set_tests_properties(install.find_package.required_and_optional PROPERTIES
+  FIXTURES_REQUIRED peri_installed)
 # The package found by a project built for another platform.
 set(built_for "${CMAKE_SYSTEM_NAME}")
 if(CMAKE_CROSSCOMPILING)
