@@ -27,19 +27,20 @@ peri_expect_configure(install.find_package.required_and_optional Error "${find_o
   ${in_prefix} "-DPERI_FIND_ARGUMENTS=COMPONENTS\;static\;OPTIONAL_COMPONENTS\;shared")
 set_tests_properties(install.find_package.required_and_optional PROPERTIES
   FIXTURES_REQUIRED peri_installed)
-# The package found by a project built for another platform.
+# The package found by a project built for another platform (other_platform:
+# how a project builds for it).
 set(built_for "${CMAKE_SYSTEM_NAME}")
 if(CMAKE_CROSSCOMPILING)
   string(APPEND built_for " with ${peri_toolchain}")
-  set(other_platform "-DCMAKE_PREFIX_PATH=${prefix}")
+  set(other_platform "")
   set(other_system "${CMAKE_HOST_SYSTEM_NAME}")
 else()
-  set(other_platform "-DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake"
-    "-DCMAKE_PREFIX_PATH=${prefix}")
+  set(other_platform "-DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake")
   set(other_system Windows)
 endif()
 peri_expect_configure(install.find_package.other_platform Error "${find_only}"
-  "is built for ${built_for}, but this project builds for ${other_system}" ${other_platform})
+  "is built for ${built_for}, but this project builds for ${other_system}"
+  ${other_platform} "-DCMAKE_PREFIX_PATH=${prefix}")
 # The package judges a project's C++ toolchain once it compiles: the tree's
 # own is taken with C++ enabled and with no language at all (LANGUAGES NONE,
 # where MSVC and MINGW are unset); an MSVC tree is turned away in words from
