@@ -10,7 +10,7 @@
 #                                     namelink, the same for libvek_lang
 #                                     (Windows: import libraries *.dll.a)
 #   <prefix>/bin/                     Windows: the DLLs
-#   <prefix>/lib/cmake/PeriConnector/ the CMake package
+#   <prefix>/lib/cmake/PeriConnector/ the CMake package (PeriConnector_INSTALL_CMAKEDIR)
 #   <prefix>/lib/pkgconfig/           peri_connector.pc, vek_lang.pc, peri_rem_info.pc
 #
 # Relocatable: the CMake package and the pkg-config files find everything
@@ -18,7 +18,16 @@
 # through the $ORIGIN run path their targets carry (peri_install_rpath).
 include(CMakePackageConfigHelpers)
 
-set(peri_package_dir "${CMAKE_INSTALL_LIBDIR}/cmake/PeriConnector")
+# The CMake package's folder, relative to the prefix, for a packager who lays
+# packages out elsewhere (share/cmake/PeriConnector, share/peri_connector).
+# A STRING given the PATH type afterwards: a relative value given on the
+# command line without a type stays relative, where CACHE PATH would make it
+# absolute against the current folder.
+set(PeriConnector_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/PeriConnector"
+  CACHE STRING "The CMake package's folder, relative to the install prefix")
+set_property(CACHE PeriConnector_INSTALL_CMAKEDIR PROPERTY TYPE PATH)
+mark_as_advanced(PeriConnector_INSTALL_CMAKEDIR)
+set(peri_package_dir "${PeriConnector_INSTALL_CMAKEDIR}")
 
 install(TARGETS peri_connector peri_connector_vek_lang peri_connector_rem_info
   EXPORT PeriConnectorTargets
@@ -110,15 +119,16 @@ endif()
 # A MinGW-w64 cross build made with this repository's toolchain file
 # installs it, and the Wine runner it names, so that a project built against
 # the tree or its ZIP needs nothing else from here.
+set(peri_toolchain_dir "${CMAKE_INSTALL_DATADIR}/PeriConnector")
 if(CMAKE_CROSSCOMPILING AND MINGW AND CMAKE_TOOLCHAIN_FILE)
   file(REAL_PATH "${CMAKE_TOOLCHAIN_FILE}" peri_toolchain_file BASE_DIRECTORY "${PROJECT_BINARY_DIR}")
   if(peri_toolchain_file STREQUAL "${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake")
     install(FILES "${peri_toolchain_file}"
-      DESTINATION "${CMAKE_INSTALL_DATADIR}/PeriConnector" COMPONENT Development)
+      DESTINATION "${peri_toolchain_dir}" COMPONENT Development)
     install(PROGRAMS "${PROJECT_SOURCE_DIR}/cmake/wine-run.sh"
-      DESTINATION "${CMAKE_INSTALL_DATADIR}/PeriConnector" COMPONENT Development)
+      DESTINATION "${peri_toolchain_dir}" COMPONENT Development)
     # For the tests: where it is in the tree.
-    set(peri_installed_toolchain "${CMAKE_INSTALL_DATADIR}/PeriConnector/mingw-w64-x86_64.cmake")
+    set(peri_installed_toolchain "${peri_toolchain_dir}/mingw-w64-x86_64.cmake")
   endif()
 endif()
 
@@ -135,10 +145,13 @@ endif()
 install(EXPORT PeriConnectorTargets
   NAMESPACE PeriConnector::
   DESTINATION "${peri_package_dir}" COMPONENT Development)
+# The prefix, and the toolchain file's folder, computed from the package's
+# own folder wherever the tree is.
 configure_package_config_file(
   "${CMAKE_CURRENT_LIST_DIR}/package/PeriConnectorConfig.cmake.in"
   "${PROJECT_BINARY_DIR}/package/PeriConnectorConfig.cmake"
-  INSTALL_DESTINATION "${peri_package_dir}")
+  INSTALL_DESTINATION "${peri_package_dir}"
+  PATH_VARS peri_toolchain_dir)
 write_basic_package_version_file(
   "${PROJECT_BINARY_DIR}/package/PeriConnectorConfigVersion.cmake"
   COMPATIBILITY SameMajorVersion)

@@ -383,74 +383,100 @@ TEST_F(ModelStartTest, SeedMakesTheSameCallsWithEveryStandardLibrary) {
             "kept; checking off; checking on; Clear");
 }
 
+// A setting's text as read: the value written back as text (empty when
+// nothing was read) and the error.
+struct Reading {
+  std::string value;
+  std::string error;
+};
+
+Reading ReadSeeds(const std::string& text) {
+  const Seeds parsed = ParseSeeds(text);
+  std::string value;
+  for (const std::uint32_t seed : parsed.seeds) {
+    value += (value.empty() ? "" : ",") + std::to_string(seed);
+  }
+  return {value, parsed.error};
+}
+
+Reading ReadCalls(const std::string& text) {
+  const Calls parsed = ParseCalls(text);
+  return {parsed.calls != 0 ? std::to_string(parsed.calls) : "", parsed.error};
+}
+
+// The two settings, as the table below reads them: the name its rows' test
+// names begin with, the variable, how its text is read and what its message
+// says was expected.
+struct Setting {
+  const char* name;
+  const char* variable;
+  Reading (*read)(const std::string& text);
+  const char* expected;
+};
+
+const Setting kSeedsSetting{"Seeds", "PERI_MODEL_SEEDS", ReadSeeds,
+                            "seeds separated by commas, each a whole number from 0 to "
+                            "4294967295, for example \"7,8,9\""};
+const Setting kCallsSetting{"Calls", "PERI_MODEL_CALLS", ReadCalls,
+                            "the number of calls per seed, a whole number from 1 to 1000000000"};
+
 struct SettingRow {
+  const Setting* setting;
   const char* name;
   const char* text;
   bool valid;
 };
-void PrintTo(const SettingRow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const SettingRow& row, std::ostream* out) {
+  *out << row.setting->name << "_" << row.name;
+}
 
-const SettingRow kSeedRows[] = {
-    {"One", "7", true},
-    {"Several", "7,8,9", true},
-    {"Ends", "0,4294967295", true},
-    {"Empty", "", false},
-    {"TooLarge", "4294967296", false},
-    {"Negative", "-1", false},
-    {"EmptyItem", "7,,8", false},
-    {"TrailingComma", "7,", false},
-    {"Blank", "7, 8", false},
-    {"Word", "seven", false},
-    {"Hex", "0x10", false},
+const SettingRow kSettingRows[] = {
+    {&kSeedsSetting, "One", "7", true},
+    {&kSeedsSetting, "Several", "7,8,9", true},
+    {&kSeedsSetting, "Ends", "0,4294967295", true},
+    {&kSeedsSetting, "Empty", "", false},
+    {&kSeedsSetting, "TooLarge", "4294967296", false},
+    {&kSeedsSetting, "Negative", "-1", false},
+    {&kSeedsSetting, "EmptyItem", "7,,8", false},
+    {&kSeedsSetting, "TrailingComma", "7,", false},
+    {&kSeedsSetting, "Blank", "7, 8", false},
+    {&kSeedsSetting, "Word", "seven", false},
+    {&kSeedsSetting, "Hex", "0x10", false},
+    {&kCallsSetting, "One", "1", true},
+    {&kCallsSetting, "Many", "200000", true},
+    {&kCallsSetting, "Most", "1000000000", true},
+    {&kCallsSetting, "Zero", "0", false},
+    {&kCallsSetting, "TooMany", "1000000001", false},
+    {&kCallsSetting, "Negative", "-5", false},
+    {&kCallsSetting, "Word", "many", false},
+    {&kCallsSetting, "Suffix", "10k", false},
+    {&kCallsSetting, "Empty", "", false},
+    {&kCallsSetting, "Blank", " 5", false},
 };
 
-class SeedSettingTest : public ::testing::TestWithParam<SettingRow> {};
+class SettingTest : public ::testing::TestWithParam<SettingRow> {};
 
-TEST_P(SeedSettingTest, IsASeedListOrSaysWhatWasExpected) {
+TEST_P(SettingTest, IsReadOrSaysWhatWasExpected) {
   const SettingRow& row = GetParam();
-  const Seeds parsed = ParseSeeds(row.text);
+  const Reading reading = row.setting->read(row.text);
   if (row.valid) {
-    EXPECT_EQ(parsed.error, "");
-    EXPECT_FALSE(parsed.seeds.empty());
+    EXPECT_EQ(reading.error, "");
+    EXPECT_EQ(reading.value, row.text);
   } else {
-    EXPECT_TRUE(parsed.seeds.empty());
-    EXPECT_EQ(parsed.error, "PERI_MODEL_SEEDS=\"" + std::string(row.text) +
-                                "\": expected seeds separated by commas, each a whole number "
-                                "from 0 to 4294967295, for example \"7,8,9\"");
+    EXPECT_EQ(reading.value, "");
+    EXPECT_EQ(reading.error, std::string(row.setting->variable) + "=\"" + row.text +
+                                 "\": expected " + row.setting->expected);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SeedSettingTest, ::testing::ValuesIn(kSeedRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, SettingTest, ::testing::ValuesIn(kSettingRows),
+                         [](const auto& info) {
+                           return std::string(info.param.setting->name) + "_" + info.param.name;
+                         });
 
 TEST(SeedSettingTest, KeepsTheSeedsInOrder) {
   EXPECT_EQ(ParseSeeds("9,0,4294967295").seeds, (std::vector<std::uint32_t>{9, 0, 4294967295U}));
 }
-
-const SettingRow kCallRows[] = {
-    {"One", "1", true},      {"Many", "200000", true},         {"Most", "1000000000", true},
-    {"Zero", "0", false},    {"TooMany", "1000000001", false}, {"Negative", "-5", false},
-    {"Word", "many", false}, {"Suffix", "10k", false},         {"Empty", "", false},
-    {"Blank", " 5", false},
-};
-
-class CallsSettingTest : public ::testing::TestWithParam<SettingRow> {};
-
-TEST_P(CallsSettingTest, IsACountOrSaysWhatWasExpected) {
-  const SettingRow& row = GetParam();
-  const Calls parsed = ParseCalls(row.text);
-  if (row.valid) {
-    EXPECT_EQ(parsed.error, "");
-    EXPECT_EQ(std::to_string(parsed.calls), row.text);
-  } else {
-    EXPECT_EQ(parsed.error, "PERI_MODEL_CALLS=\"" + std::string(row.text) +
-                                "\": expected the number of calls per seed, a whole number "
-                                "from 1 to 1000000000");
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, CallsSettingTest, ::testing::ValuesIn(kCallRows),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace peri_test

@@ -7,8 +7,10 @@
 # (a regular expression), the Symbols component holds the connector's symbol
 # file in bin/ and nothing else, and the other two hold none.
 #
-#   cmake -DBUILD_DIR=<dir> -DWORK=<dir> -DCONFIG=<config> [-DRUNTIME_DLL=<name>]
-#         [-DSYMBOLS=<regex>] -P check_components.cmake
+# PACKAGE_DIR is the CMake package's folder in the tree.
+#
+#   cmake -DBUILD_DIR=<dir> -DWORK=<dir> -DCONFIG=<config> -DPACKAGE_DIR=<dir>
+#         [-DRUNTIME_DLL=<name>] [-DSYMBOLS=<regex>] -P check_components.cmake
 cmake_minimum_required(VERSION 3.25)
 function(install_component component prefix)
   file(REMOVE_RECURSE "${prefix}")
@@ -35,7 +37,8 @@ endfunction()
 
 # The shared libraries themselves: lib*.so.1.0.0 and its SONAME link, or the DLLs.
 set(shared "(^lib/libperi_connector\\.so\\.1|^bin/peri_connector\\.dll$)")
-set(development_only "(^include/|^lib/cmake/|^lib/pkgconfig/|\\.dll\\.a$|\\.lib$|\\.so$)")
+string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" package_pattern "${PACKAGE_DIR}")
+set(development_only "(^include/|^${package_pattern}/|^lib/pkgconfig/|\\.dll\\.a$|\\.lib$|\\.so$)")
 
 install_component(Runtime "${WORK}/runtime")
 expect(Runtime "${files}" "${shared}" TRUE)
@@ -56,7 +59,7 @@ foreach(wanted
     "^include/peri_connector/peri_connector_version\\.h$"
     "^include/peri_rem_info/i_peri_rem_info\\.h$"
     "^include/vek_lang/vek_lang\\.h$"
-    "^lib/cmake/PeriConnector/PeriConnectorConfig\\.cmake$"
+    "^${package_pattern}/PeriConnectorConfig\\.cmake$"
     "^lib/pkgconfig/peri_connector\\.pc$")
   expect(Development "${files}" "${wanted}" TRUE)
 endforeach()

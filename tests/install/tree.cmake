@@ -13,6 +13,7 @@ set_tests_properties(install.tree PROPERTIES DEPENDS install.clean)
 add_test(NAME install.components
   COMMAND "${CMAKE_COMMAND}" "-DBUILD_DIR=${PROJECT_BINARY_DIR}" "-DWORK=${work}/components"
     -DCONFIG=$<CONFIG> "-DRUNTIME_DLL=${runtime_dll}" "-DSYMBOLS=${symbol_files_pattern}"
+    "-DPACKAGE_DIR=${peri_package_dir}"
     -P "${CMAKE_CURRENT_SOURCE_DIR}/check_components.cmake")
 
 # ---- find_package: the module built, installed beside the connector, run
