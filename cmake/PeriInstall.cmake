@@ -8,10 +8,17 @@
 #   <prefix>/include/vek_lang/        vek_lang.h, vek_lang_export.h
 #   <prefix>/lib/                     libperi_connector.so.1.0.0, its SONAME and
 #                                     namelink, the same for libvek_lang
-#                                     (Windows: import libraries *.dll.a)
+#                                     (Windows: import libraries *.dll.a, *.lib)
 #   <prefix>/bin/                     Windows: the DLLs
 #   <prefix>/lib/cmake/PeriConnector/ the CMake package
 #   <prefix>/lib/pkgconfig/           peri_connector.pc, vek_lang.pc, peri_rem_info.pc
+#
+# The Debug configuration installs into the same prefix beside the others:
+# its libraries and their pkg-config files carry the postfix d
+# (libperi_connectord.so.1.0.0, peri_connectord.dll, peri_connectord.pc,
+# vek_langd ...), and the CMake package gains its Debug configuration.
+# Release, RelWithDebInfo and MinSizeRel share the plain names: one of them
+# per prefix.
 #
 # Relocatable: the CMake package and the pkg-config files find everything
 # relative to their own place, and the installed libraries find each other
@@ -162,27 +169,42 @@ foreach(dir LIBDIR INCLUDEDIR)
   endif()
 endforeach()
 
-# peri_install_pkg_config(NAME DESCRIPTION VERSION REQUIRES REQUIRES_PRIVATE LIBS)
-function(peri_install_pkg_config name description version requires requires_private libs)
-  set(peri_pc_name "${name}")
+# peri_install_pkg_config(TARGET DESCRIPTION VERSION REQUIRES REQUIRES_PRIVATE)
+# installs the pkg-config file of TARGET, whose headers are in
+# include/TARGET. A shared library's file is named, as its module, after the
+# library of the configuration installed: a Debug install writes
+# peri_connectord.pc (-lperi_connectord, requiring vek_langd), the others
+# peri_connector.pc, so that each file in a prefix names a library that is
+# there and both configurations can be installed side by side.
+function(peri_install_pkg_config target description version requires requires_private)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    set(peri_pc_name "${target}")
+    set(peri_pc_libs "")
+  else()
+    set(peri_pc_name "$<TARGET_FILE_BASE_NAME:${target}>")
+    set(peri_pc_libs "-L\${libdir} -l$<TARGET_LINKER_FILE_BASE_NAME:${target}>")
+  endif()
+  set(peri_pc_include_dir "${target}")
   set(peri_pc_description "${description}")
   set(peri_pc_version "${version}")
   set(peri_pc_requires "${requires}")
   set(peri_pc_requires_private "${requires_private}")
-  set(peri_pc_libs "${libs}")
-  set(pc_file "${PROJECT_BINARY_DIR}/package/${name}.pc")
-  configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/package/peri.pc.in" "${pc_file}" @ONLY)
+  set(pc_in "${PROJECT_BINARY_DIR}/package/${target}.pc.in")
+  set(pc_file "${PROJECT_BINARY_DIR}/package/pkgconfig-$<CONFIG>/${peri_pc_name}.pc")
+  configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/package/peri.pc.in" "${pc_in}" @ONLY)
+  file(GENERATE OUTPUT "${pc_file}" INPUT "${pc_in}")
   install(FILES "${pc_file}"
     DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig" COMPONENT Development)
 endfunction()
 
 peri_install_pkg_config(peri_connector "${PROJECT_DESCRIPTION}" "${PROJECT_VERSION}"
-  peri_rem_info vek_lang "-L\${libdir} -lperi_connector")
+  peri_rem_info "$<TARGET_FILE_BASE_NAME:vek_lang>")
 get_target_property(peri_vek_lang_version vek_lang VERSION)
 peri_install_pkg_config(vek_lang "Contract library vek::lang (stand-in)" "${peri_vek_lang_version}"
-  "" "" "-L\${libdir} -lvek_lang")
+  "" "")
 peri_install_pkg_config(peri_rem_info "Declaration of IPeriRemInfo (stand-in)" "${PROJECT_VERSION}"
-  "" "" "")
+  "" "")
 
 # The license travels with every installed tree and package.
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
