@@ -236,9 +236,25 @@ string(TOLOWER "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME}"
 # The package's binaries, the C++ runtime DLLs included, without their
 # symbols and debug information; `cpack -D CPACK_STRIP_FILES=OFF` keeps them.
 set(CPACK_STRIP_FILES ON)
+# A package of the Debug configuration is named <name>-debug (see
+# package/cpack_project_config.cmake.in); the tests name it by their
+# configuration.
+get_property(peri_multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+if(peri_multi_config)
+  # What cpack packs without -C: the configuration a plain install takes.
+  set(peri_cpack_default_config Release)
+  if(NOT "Release" IN_LIST CMAKE_CONFIGURATION_TYPES)
+    list(GET CMAKE_CONFIGURATION_TYPES 0 peri_cpack_default_config)
+  endif()
+else()
+  set(peri_cpack_default_config "${CMAKE_BUILD_TYPE}")
+endif()
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/package/cpack_project_config.cmake")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/package/cpack_project_config.cmake.in"
+  "${CPACK_PROJECT_CONFIG_FILE}" @ONLY)
 # For the package's tests: the file and the folder it unpacks into.
-set(peri_package_root "${CPACK_PACKAGE_FILE_NAME}")
-set(peri_package_file "${CPACK_PACKAGE_FILE_NAME}.${peri_package_extension}")
+set(peri_package_root "${CPACK_PACKAGE_FILE_NAME}$<$<CONFIG:Debug>:-debug>")
+set(peri_package_file "${peri_package_root}.${peri_package_extension}")
 set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
 # One archive of the Runtime and Development components under the name
 # above, and on Windows one of the Symbols component beside it, named
@@ -249,7 +265,7 @@ set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_ARCHIVE_MAIN_FILE_NAME "${CPACK_PACKAGE_FILE_NAME}")
 set(CPACK_ARCHIVE_SYMBOLS_FILE_NAME "${CPACK_PACKAGE_FILE_NAME}-symbols")
 if(WIN32)
-  set(peri_symbols_package_file "${CPACK_ARCHIVE_SYMBOLS_FILE_NAME}.${peri_package_extension}")
+  set(peri_symbols_package_file "${peri_package_root}-symbols.${peri_package_extension}")
 endif()
 include(CPack)
 cpack_add_component_group(Main)
