@@ -8,10 +8,17 @@
 #   <prefix>/include/vek_lang/        vek_lang.h, vek_lang_export.h
 #   <prefix>/lib/                     libperi_connector.so.1.0.0, its SONAME and
 #                                     namelink, the same for libvek_lang
-#                                     (Windows: import libraries *.dll.a)
+#                                     (Windows: import libraries *.dll.a, *.lib)
 #   <prefix>/bin/                     Windows: the DLLs
 #   <prefix>/lib/cmake/PeriConnector/ the CMake package (PeriConnector_INSTALL_CMAKEDIR)
 #   <prefix>/lib/pkgconfig/           peri_connector.pc, vek_lang.pc, peri_rem_info.pc
+#
+# The Debug configuration installs into the same prefix beside the others:
+# its libraries and their pkg-config files carry the postfix d
+# (libperi_connectord.so.1.0.0, peri_connectord.dll, peri_connectord.pc,
+# vek_langd ...), and the CMake package gains its Debug configuration.
+# Release, RelWithDebInfo and MinSizeRel share the plain names: one of them
+# per prefix.
 #
 # Relocatable: the CMake package and the pkg-config files find everything
 # relative to their own place, and the installed libraries find each other
@@ -178,27 +185,42 @@ foreach(dir LIBDIR INCLUDEDIR)
   endif()
 endforeach()
 
-# peri_install_pkg_config(NAME DESCRIPTION VERSION REQUIRES REQUIRES_PRIVATE LIBS)
-function(peri_install_pkg_config name description version requires requires_private libs)
-  set(peri_pc_name "${name}")
+# peri_install_pkg_config(TARGET DESCRIPTION VERSION REQUIRES REQUIRES_PRIVATE)
+# installs the pkg-config file of TARGET, whose headers are in
+# include/TARGET. A shared library's file is named, as its module, after the
+# library of the configuration installed: a Debug install writes
+# peri_connectord.pc (-lperi_connectord, requiring vek_langd), the others
+# peri_connector.pc, so that each file in a prefix names a library that is
+# there and both configurations can be installed side by side.
+function(peri_install_pkg_config target description version requires requires_private)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    set(peri_pc_name "${target}")
+    set(peri_pc_libs "")
+  else()
+    set(peri_pc_name "$<TARGET_FILE_BASE_NAME:${target}>")
+    set(peri_pc_libs "-L\${libdir} -l$<TARGET_LINKER_FILE_BASE_NAME:${target}>")
+  endif()
+  set(peri_pc_include_dir "${target}")
   set(peri_pc_description "${description}")
   set(peri_pc_version "${version}")
   set(peri_pc_requires "${requires}")
   set(peri_pc_requires_private "${requires_private}")
-  set(peri_pc_libs "${libs}")
-  set(pc_file "${PROJECT_BINARY_DIR}/package/${name}.pc")
-  configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/package/peri.pc.in" "${pc_file}" @ONLY)
+  set(pc_in "${PROJECT_BINARY_DIR}/package/${target}.pc.in")
+  set(pc_file "${PROJECT_BINARY_DIR}/package/pkgconfig-$<CONFIG>/${peri_pc_name}.pc")
+  configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/package/peri.pc.in" "${pc_in}" @ONLY)
+  file(GENERATE OUTPUT "${pc_file}" INPUT "${pc_in}")
   install(FILES "${pc_file}"
     DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig" COMPONENT Development)
 endfunction()
 
 peri_install_pkg_config(peri_connector "${PROJECT_DESCRIPTION}" "${PROJECT_VERSION}"
-  peri_rem_info vek_lang "-L\${libdir} -lperi_connector")
+  peri_rem_info "$<TARGET_FILE_BASE_NAME:PeriConnector::vek_lang>")
 get_target_property(peri_vek_lang_version peri_connector_vek_lang VERSION)
 peri_install_pkg_config(vek_lang "Contract library vek::lang (stand-in)" "${peri_vek_lang_version}"
-  "" "" "-L\${libdir} -lvek_lang")
+  "" "")
 peri_install_pkg_config(peri_rem_info "Declaration of IPeriRemInfo (stand-in)" "${PROJECT_VERSION}"
-  "" "" "")
+  "" "")
 
 # The license travels with every installed tree and package.
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
@@ -230,9 +252,25 @@ string(TOLOWER "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME}"
 # The package's binaries, the C++ runtime DLLs included, without their
 # symbols and debug information; `cpack -D CPACK_STRIP_FILES=OFF` keeps them.
 set(CPACK_STRIP_FILES ON)
+# A package of the Debug configuration is named <name>-debug (see
+# package/cpack_project_config.cmake.in); the tests name it by their
+# configuration.
+get_property(peri_multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+if(peri_multi_config)
+  # What cpack packs without -C: the configuration a plain install takes.
+  set(peri_cpack_default_config Release)
+  if(NOT "Release" IN_LIST CMAKE_CONFIGURATION_TYPES)
+    list(GET CMAKE_CONFIGURATION_TYPES 0 peri_cpack_default_config)
+  endif()
+else()
+  set(peri_cpack_default_config "${CMAKE_BUILD_TYPE}")
+endif()
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/package/cpack_project_config.cmake")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/package/cpack_project_config.cmake.in"
+  "${CPACK_PROJECT_CONFIG_FILE}" @ONLY)
 # For the package's tests: the file and the folder it unpacks into.
-set(peri_package_root "${CPACK_PACKAGE_FILE_NAME}")
-set(peri_package_file "${CPACK_PACKAGE_FILE_NAME}.${peri_package_extension}")
+set(peri_package_root "${CPACK_PACKAGE_FILE_NAME}$<$<CONFIG:Debug>:-debug>")
+set(peri_package_file "${peri_package_root}.${peri_package_extension}")
 set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
 # One archive of the Runtime and Development components under the name
 # above, and on Windows one of the Symbols component beside it, named
@@ -243,7 +281,7 @@ set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_ARCHIVE_MAIN_FILE_NAME "${CPACK_PACKAGE_FILE_NAME}")
 set(CPACK_ARCHIVE_SYMBOLS_FILE_NAME "${CPACK_PACKAGE_FILE_NAME}-symbols")
 if(WIN32)
-  set(peri_symbols_package_file "${CPACK_ARCHIVE_SYMBOLS_FILE_NAME}.${peri_package_extension}")
+  set(peri_symbols_package_file "${peri_package_root}-symbols.${peri_package_extension}")
 endif()
 include(CPack)
 cpack_add_component_group(Main)

@@ -1,7 +1,8 @@
 # Compares the connector's binary interface with the baseline checked in
 # beside this script, or makes that baseline again.
 #
-#   cmake -DLIBRARY=<so> -DBASELINE=<abi> -DABIDIFF=<abidiff> -P check_abi.cmake
+#   cmake -DLIBRARY=<so> -DBASELINE=<abi> -DABIDIFF=<abidiff> [-DPOSTFIX=<postfix>]
+#         -P check_abi.cmake
 #   cmake -DLIBRARY=<so> -DBASELINE=<abi> -DABIDW=<abidw> [-DDEBUG_INFO=0|1] -P check_abi.cmake
 #
 # The comparison covers the exported functions and variables and every type
@@ -30,6 +31,19 @@ if(ABIDW)
   return()
 endif()
 
+# A Debug build's SONAME carries the configuration's POSTFIX
+# (libperi_connectord.so.1): it is compared with the baseline's so named.
+if(POSTFIX)
+  file(READ "${BASELINE}" baseline)
+  if(NOT baseline MATCHES " soname='lib([^'.]+)(\\.[^']+)'")
+    message(FATAL_ERROR "${BASELINE} names no SONAME")
+  endif()
+  string(REPLACE "${CMAKE_MATCH_0}" " soname='lib${CMAKE_MATCH_1}${POSTFIX}${CMAKE_MATCH_2}'"
+    baseline "${baseline}")
+  get_filename_component(name "${BASELINE}" NAME_WE)
+  set(BASELINE "${CMAKE_CURRENT_BINARY_DIR}/${name}${POSTFIX}.abi")
+  file(WRITE "${BASELINE}" "${baseline}")
+endif()
 execute_process(COMMAND "${ABIDIFF}" "${BASELINE}" "${LIBRARY}"
   OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

@@ -1,15 +1,18 @@
 # Installs the build's Runtime and Development components into separate
 # prefixes and checks that each holds its part: Runtime the shared libraries
 # a deployment needs, Development the headers, link-time files and packages.
+# CONNECTOR is the connector's file name without prefix and suffix in the
+# configuration installed (peri_connector, or Debug's peri_connectord).
 #
 # Given RUNTIME_DLL (a Windows build that installs its C++ runtime), the
 # Runtime component holds that DLL of the runtime in bin/ too. Given SYMBOLS
 # (a regular expression), the Symbols component holds the connector's symbol
 # file in bin/ and nothing else, and the other two hold none.
 #
-# PACKAGE_DIR is the CMake package's folder in the tree.
+# PACKAGE_DIR is the CMake package's folder in the tree; CONNECTOR the
+# connector's file name without prefix and suffix (Debug's has a postfix).
 #
-#   cmake -DBUILD_DIR=<dir> -DWORK=<dir> -DCONFIG=<config> -DPACKAGE_DIR=<dir>
+#   cmake -DBUILD_DIR=<dir> -DWORK=<dir> -DCONFIG=<config> -DPACKAGE_DIR=<dir> -DCONNECTOR=<name>
 #         [-DRUNTIME_DLL=<name>] [-DSYMBOLS=<regex>] -P check_components.cmake
 cmake_minimum_required(VERSION 3.25)
 function(install_component component prefix)
@@ -36,7 +39,7 @@ function(expect component files regex wanted)
 endfunction()
 
 # The shared libraries themselves: lib*.so.1.0.0 and its SONAME link, or the DLLs.
-set(shared "(^lib/libperi_connector\\.so\\.1|^bin/peri_connector\\.dll$)")
+set(shared "(^lib/lib${CONNECTOR}\\.so\\.1|^bin/${CONNECTOR}\\.dll$)")
 string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" package_pattern "${PACKAGE_DIR}")
 set(development_only "(^include/|^${package_pattern}/|^lib/pkgconfig/|\\.dll\\.a$|\\.lib$|\\.so$)")
 
@@ -60,14 +63,14 @@ foreach(wanted
     "^include/peri_rem_info/i_peri_rem_info\\.h$"
     "^include/vek_lang/vek_lang\\.h$"
     "^${package_pattern}/PeriConnectorConfig\\.cmake$"
-    "^lib/pkgconfig/peri_connector\\.pc$")
+    "^lib/pkgconfig/${CONNECTOR}\\.pc$")
   expect(Development "${files}" "${wanted}" TRUE)
 endforeach()
 expect(Development "${files}" "${shared}" FALSE)
 if(SYMBOLS)
   expect(Development "${files}" "${SYMBOLS}" FALSE)
   install_component(Symbols "${WORK}/symbols")
-  expect(Symbols "${files}" "^bin/peri_connector${SYMBOLS}" TRUE)
+  expect(Symbols "${files}" "^bin/${CONNECTOR}${SYMBOLS}" TRUE)
   list(FILTER files EXCLUDE REGEX "^bin/[^/]*${SYMBOLS}")
   expect(Symbols "${files}" "." FALSE)
 endif()

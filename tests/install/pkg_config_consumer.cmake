@@ -36,7 +36,8 @@ endforeach()
 
 set(run_path "")
 if(NOT EMULATOR)
-  pkg_config(libdir --variable=libdir peri_connector)
+  list(GET MODULES 0 module)
+  pkg_config(libdir --variable=libdir ${module})
   set(run_path "-Wl,-rpath,${libdir}")
 endif()
 execute_process(COMMAND "${CXX}" -std=c++17 -Wall -Wextra -Wpedantic -Werror

@@ -12,7 +12,8 @@ set_tests_properties(install.tree PROPERTIES DEPENDS install.clean)
 
 add_test(NAME install.components
   COMMAND "${CMAKE_COMMAND}" "-DBUILD_DIR=${PROJECT_BINARY_DIR}" "-DWORK=${work}/components"
-    -DCONFIG=$<CONFIG> "-DRUNTIME_DLL=${runtime_dll}" "-DSYMBOLS=${symbol_files_pattern}"
+    -DCONFIG=$<CONFIG> "-DCONNECTOR=$<TARGET_FILE_BASE_NAME:peri_connector>"
+    "-DRUNTIME_DLL=${runtime_dll}" "-DSYMBOLS=${symbol_files_pattern}"
     "-DPACKAGE_DIR=${peri_package_dir}"
     -P "${CMAKE_CURRENT_SOURCE_DIR}/check_components.cmake")
 
@@ -54,13 +55,17 @@ if(NOT MSVC)
   set(pkg_config_args
     "-DCXX=${CMAKE_CXX_COMPILER}" "-DPKG_CONFIG=${PERI_PKG_CONFIG}"
     "-DEMULATOR=${installed_emulator}")
-  # The consumer that also calls the contract library names both modules.
+  # The consumer that also calls the contract library names both modules,
+  # those of this build's configuration (Debug's are peri_connectord and
+  # vek_langd).
+  set(connector_module "$<TARGET_FILE_BASE_NAME:peri_connector>")
   set(with_contract
-    "-DMODULES=peri_connector\;vek_lang" "-DSOURCE=${examples}/pkg_config_consumer.cpp"
+    "-DMODULES=${connector_module}$<SEMICOLON>$<TARGET_FILE_BASE_NAME:PeriConnector::vek_lang>"
+    "-DSOURCE=${examples}/pkg_config_consumer.cpp"
     "-DEXPECTED=${examples}/pkg_config_expected_output.txt")
   # One that does not names the connector alone.
   set(connector_only
-    -DMODULES=peri_connector "-DSOURCE=${examples}/pkg_config_minimal.cpp"
+    "-DMODULES=${connector_module}" "-DSOURCE=${examples}/pkg_config_minimal.cpp"
     "-DEXPECTED=${examples}/pkg_config_minimal_expected_output.txt")
   foreach(tree install moved)
     peri_tree(${tree} dir fixture)

@@ -13,7 +13,7 @@ if(WIN32)
       "peri_connector|${PROJECT_VERSION}|Process-wide connector to the peripherals component's IPeriRemInfo object"
       "vek_lang|${vek_lang_version}|Contract library vek::lang (stand-in)")
     string(REGEX MATCH "^([^|]+)\\|([^|]+)\\|(.+)$" _ "${case}")
-    set(internal_name "${CMAKE_MATCH_1}")
+    set(target "${CMAKE_MATCH_1}")
     set(file_version "${CMAKE_MATCH_2}")
     set(description "${CMAKE_MATCH_3}")
     foreach(kind file product)
@@ -21,14 +21,18 @@ if(WIN32)
       list(SUBLIST numbers 0 4 numbers)
       list(JOIN numbers "." ${kind}_version_4)
     endforeach()
-    set(expected "${work}/version_resource/${internal_name}.txt")
-    configure_file(version_resource.txt.in "${expected}" @ONLY)
-    add_test(NAME install.version_resource.${internal_name}
+    # The names are the configuration's file's (Debug's peri_connectord.dll).
+    set(internal_name "$<TARGET_FILE_BASE_NAME:${target}>")
+    set(file_name "$<TARGET_FILE_NAME:${target}>")
+    set(expected "${work}/version_resource/$<CONFIG>/${target}.txt")
+    configure_file(version_resource.txt.in "${work}/version_resource/${target}.txt.in" @ONLY)
+    file(GENERATE OUTPUT "${expected}" INPUT "${work}/version_resource/${target}.txt.in")
+    add_test(NAME install.version_resource.${target}
       COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:read_version>"
-        "-DARGS=${prefix}/bin/${internal_name}.dll" "-DEXPECTED=${expected}"
+        "-DARGS=${prefix}/bin/${file_name}" "-DEXPECTED=${expected}"
         "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
         -P "${PROJECT_SOURCE_DIR}/tests/run_and_compare.cmake")
-    set_tests_properties(install.version_resource.${internal_name} PROPERTIES
+    set_tests_properties(install.version_resource.${target} PROPERTIES
       FIXTURES_REQUIRED peri_installed)
   endforeach()
 endif()
@@ -50,8 +54,8 @@ endif()
 if(WIN32)
   set(operations "vek::ctlrsvc::peripherals::PeriConnector::")
   set(symbol_dlls
-    "peri_connector.dll:${operations}SetIPeriRemInfo,${operations}GetIPeriRemInfo,${operations}ClearIPeriRemInfo"
-    "vek_lang.dll:vek::lang::Assertion::fatal")
+    "$<TARGET_FILE_NAME:peri_connector>:${operations}SetIPeriRemInfo,${operations}GetIPeriRemInfo,${operations}ClearIPeriRemInfo"
+    "$<TARGET_FILE_NAME:PeriConnector::vek_lang>:vek::lang::Assertion::fatal")
   if(MINGW AND PERI_CONNECTOR_INSTALL_RUNTIME)
     list(APPEND symbol_dlls "libstdc++-6.dll:std::terminate"
       "libgcc_s_seh-1.dll:_Unwind_RaiseException" "libwinpthread-1.dll:pthread_create")
@@ -94,7 +98,7 @@ endif()
 if(WIN32 AND NOT PERI_PE_OBJDUMP)
   message(STATUS "No llvm-objdump: the DllCharacteristics tests are left out")
 elseif(WIN32)
-  set(required_dlls peri_connector.dll vek_lang.dll ${runtime_dll})
+  set(required_dlls $<TARGET_FILE_NAME:peri_connector> $<TARGET_FILE_NAME:PeriConnector::vek_lang> ${runtime_dll})
   foreach(tree install package)
     peri_tree(${tree} dir fixture)
     add_test(NAME ${tree}.dll_characteristics
@@ -112,14 +116,18 @@ endif()
 # of a MinGW-w64 build (the runner's --no-mingw-runtime must keep MinGW's
 # copy out of reach)
 if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine-run\\.sh$")
-  set(dlls peri_connector.dll)
+  # The test is named after the DLL's plain name, the file removed is the
+  # configuration's (Debug's peri_connectord.dll).
+  set(dlls "peri_connector.dll|$<TARGET_FILE_NAME:peri_connector>")
   if(MINGW)
-    list(APPEND dlls libstdc++-6.dll)
+    list(APPEND dlls "libstdc++-6.dll|libstdc++-6.dll")
   endif()
-  foreach(dll IN LISTS dlls)
+  foreach(case IN LISTS dlls)
+    string(REGEX MATCH "^([^|]+)\\|(.+)$" _ "${case}")
+    set(dll "${CMAKE_MATCH_1}")
     add_test(NAME install.missing_dll.${dll}
       COMMAND "${CMAKE_COMMAND}" "-DTREE=${prefix}" "-DCOPY=${work}/missing_${dll}"
-        -DREMOVE=bin/${dll} -DPROGRAM=bin/module_consumer.exe
+        "-DREMOVE=bin/${CMAKE_MATCH_2}" -DPROGRAM=bin/module_consumer.exe
         "-DRUNNER=${installed_emulator}" -P "${CMAKE_CURRENT_SOURCE_DIR}/check_missing_dll.cmake")
     set_tests_properties(install.missing_dll.${dll} PROPERTIES FIXTURES_REQUIRED peri_consumer_installed)
   endforeach()
