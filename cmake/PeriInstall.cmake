@@ -185,28 +185,28 @@ foreach(dir LIBDIR INCLUDEDIR)
   endif()
 endforeach()
 
-# peri_install_pkg_config(TARGET DESCRIPTION VERSION REQUIRES REQUIRES_PRIVATE)
-# installs the pkg-config file of TARGET, whose headers are in
-# include/TARGET. A shared library's file is named, as its module, after the
+# peri_install_pkg_config(NAME TARGET DESCRIPTION VERSION REQUIRES
+# REQUIRES_PRIVATE) installs the pkg-config file of TARGET, whose headers are
+# in include/NAME. A header-only library's file is NAME.pc; a shared library's file is named, as its module, after the
 # library of the configuration installed: a Debug install writes
 # peri_connectord.pc (-lperi_connectord, requiring vek_langd), the others
 # peri_connector.pc, so that each file in a prefix names a library that is
 # there and both configurations can be installed side by side.
-function(peri_install_pkg_config target description version requires requires_private)
+function(peri_install_pkg_config name target description version requires requires_private)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "INTERFACE_LIBRARY")
-    set(peri_pc_name "${target}")
+    set(peri_pc_name "${name}")
     set(peri_pc_libs "")
   else()
     set(peri_pc_name "$<TARGET_FILE_BASE_NAME:${target}>")
     set(peri_pc_libs "-L\${libdir} -l$<TARGET_LINKER_FILE_BASE_NAME:${target}>")
   endif()
-  set(peri_pc_include_dir "${target}")
+  set(peri_pc_include_dir "${name}")
   set(peri_pc_description "${description}")
   set(peri_pc_version "${version}")
   set(peri_pc_requires "${requires}")
   set(peri_pc_requires_private "${requires_private}")
-  set(pc_in "${PROJECT_BINARY_DIR}/package/${target}.pc.in")
+  set(pc_in "${PROJECT_BINARY_DIR}/package/${name}.pc.in")
   set(pc_file "${PROJECT_BINARY_DIR}/package/pkgconfig-$<CONFIG>/${peri_pc_name}.pc")
   configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/package/peri.pc.in" "${pc_in}" @ONLY)
   file(GENERATE OUTPUT "${pc_file}" INPUT "${pc_in}")
@@ -214,13 +214,13 @@ function(peri_install_pkg_config target description version requires requires_pr
     DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig" COMPONENT Development)
 endfunction()
 
-peri_install_pkg_config(peri_connector "${PROJECT_DESCRIPTION}" "${PROJECT_VERSION}"
-  peri_rem_info "$<TARGET_FILE_BASE_NAME:PeriConnector::vek_lang>")
-get_target_property(peri_vek_lang_version peri_connector_vek_lang VERSION)
-peri_install_pkg_config(vek_lang "Contract library vek::lang (stand-in)" "${peri_vek_lang_version}"
-  "" "")
-peri_install_pkg_config(peri_rem_info "Declaration of IPeriRemInfo (stand-in)" "${PROJECT_VERSION}"
-  "" "")
+peri_install_pkg_config(peri_connector peri_connector "${PROJECT_DESCRIPTION}"
+  "${PROJECT_VERSION}" peri_rem_info "$<TARGET_FILE_BASE_NAME:PeriConnector::vek_lang>")
+get_target_property(peri_vek_lang_version PeriConnector::vek_lang VERSION)
+peri_install_pkg_config(vek_lang PeriConnector::vek_lang "Contract library vek::lang (stand-in)"
+  "${peri_vek_lang_version}" "" "")
+peri_install_pkg_config(peri_rem_info PeriConnector::peri_rem_info
+  "Declaration of IPeriRemInfo (stand-in)" "${PROJECT_VERSION}" "" "")
 
 # The license travels with every installed tree and package.
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"

@@ -10,12 +10,13 @@ if(WIN32)
   get_target_property(vek_lang_version PeriConnector::vek_lang VERSION)
   set(product_version "${PROJECT_VERSION}")
   foreach(case
-      "peri_connector|${PROJECT_VERSION}|Process-wide connector to the peripherals component's IPeriRemInfo object"
-      "vek_lang|${vek_lang_version}|Contract library vek::lang (stand-in)")
-    string(REGEX MATCH "^([^|]+)\\|([^|]+)\\|(.+)$" _ "${case}")
-    set(target "${CMAKE_MATCH_1}")
-    set(file_version "${CMAKE_MATCH_2}")
-    set(description "${CMAKE_MATCH_3}")
+      "peri_connector|peri_connector|${PROJECT_VERSION}|Process-wide connector to the peripherals component's IPeriRemInfo object"
+      "vek_lang|PeriConnector::vek_lang|${vek_lang_version}|Contract library vek::lang (stand-in)")
+    string(REGEX MATCH "^([^|]+)\\|([^|]+)\\|([^|]+)\\|(.+)$" _ "${case}")
+    set(name "${CMAKE_MATCH_1}")
+    set(target "${CMAKE_MATCH_2}")
+    set(file_version "${CMAKE_MATCH_3}")
+    set(description "${CMAKE_MATCH_4}")
     foreach(kind file product)
       string(REPLACE "." ";" numbers "${${kind}_version}.0.0.0")
       list(SUBLIST numbers 0 4 numbers)
@@ -24,15 +25,15 @@ if(WIN32)
     # The names are the configuration's file's (Debug's peri_connectord.dll).
     set(internal_name "$<TARGET_FILE_BASE_NAME:${target}>")
     set(file_name "$<TARGET_FILE_NAME:${target}>")
-    set(expected "${work}/version_resource/$<CONFIG>/${target}.txt")
-    configure_file(version_resource.txt.in "${work}/version_resource/${target}.txt.in" @ONLY)
-    file(GENERATE OUTPUT "${expected}" INPUT "${work}/version_resource/${target}.txt.in")
-    add_test(NAME install.version_resource.${target}
+    set(expected "${work}/version_resource/$<CONFIG>/${name}.txt")
+    configure_file(version_resource.txt.in "${work}/version_resource/${name}.txt.in" @ONLY)
+    file(GENERATE OUTPUT "${expected}" INPUT "${work}/version_resource/${name}.txt.in")
+    add_test(NAME install.version_resource.${name}
       COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:read_version>"
         "-DARGS=${prefix}/bin/${file_name}" "-DEXPECTED=${expected}"
         "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
         -P "${PROJECT_SOURCE_DIR}/tests/run_and_compare.cmake")
-    set_tests_properties(install.version_resource.${target} PROPERTIES
+    set_tests_properties(install.version_resource.${name} PROPERTIES
       FIXTURES_REQUIRED peri_installed)
   endforeach()
 endif()
