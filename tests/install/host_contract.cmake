@@ -53,9 +53,10 @@ if(NOT WIN32 AND NOT APPLE)
   set(rpath_prefix "${work}/embedded_rpath_prefix")
   set(parent_rpath "/opt/parent/lib")
   set(installed_libraries "")
-  foreach(library peri_connector vek_lang)
+  # The files of the configuration under test, which the parent builds too.
+  foreach(library peri_connector PeriConnector::vek_lang)
     list(APPEND installed_libraries
-      "${rpath_prefix}/${CMAKE_INSTALL_LIBDIR}/${CMAKE_SHARED_LIBRARY_PREFIX}${library}${CMAKE_SHARED_LIBRARY_SUFFIX}")
+      "${rpath_prefix}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:${library}>")
   endforeach()
   list(JOIN installed_libraries "\\;" installed_libraries)
   peri_build_and_test(embedded.install_rpath "${embedded}" "${work}/embedded_rpath"
