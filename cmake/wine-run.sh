@@ -30,7 +30,7 @@ if (($# == 0)); then
   exit 2
 fi
 export WINEPATH="${WINEPATH:-}"
-export WINEDEBUG="${WINEDEBUG:--all,err+module}"
+export WINEDEBUG="${WINEDEBUG:--all,err+module,err+virtual}"
 # mscoree, mshtml: no Mono or Gecko installer when Wine makes a prefix.
 export WINEDLLOVERRIDES="winedbg.exe=d;mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 # Debian puts no wine64 on the PATH.
@@ -39,7 +39,16 @@ if [[ ! -x $wine ]] && ! wine=$(command -v wine64); then
   echo "wine-run.sh: Wine is not installed (on Debian: apt-get install wine64)" >&2
   exit 127
 fi
-# Wine runs as this script's child, not in its place: started by exec, as
-# ctest's own child, about one start in four thousand ended with exit code 1
-# before the program ran, having written nothing; as a child, none did.
-"$wine" "$@"
+# Wine starts without address randomisation (setarch -R). Debian's wine64 has
+# no preloader to reserve Wine's fixed address ranges before the kernel maps
+# anything, and the kernel puts the process's heap at a random address up to
+# 1 GB above the loader: now and then on the page Wine must map at 0x7ffe0000,
+# and Wine ends with exit code 1 before the program runs (err+virtual names
+# it: "failed to map the shared user data"). Without randomisation the heap
+# begins beside the loader, far below that page. Every Wine process the
+# program starts (CreateProcess, a death test's child) inherits the setting.
+# A host that refuses it (a container's seccomp filter) runs Wine as it is.
+if setarch -R true 2>/dev/null; then
+  exec setarch -R "$wine" "$@"
+fi
+exec "$wine" "$@"
