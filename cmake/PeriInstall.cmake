@@ -6,7 +6,7 @@
 #                                     peri_connector_version.h
 #   <prefix>/include/peri_rem_info/   i_peri_rem_info.h
 #   <prefix>/include/vek_lang/        vek_lang.h, vek_lang_export.h
-#   <prefix>/lib/                     libperi_connector.so.1.0.0, its SONAME and
+#   <prefix>/lib/                     libperi_connector.so.1.1.0, its SONAME and
 #                                     namelink, the same for libvek_lang
 #                                     (Windows: import libraries *.dll.a, *.lib)
 #   <prefix>/bin/                     Windows: the DLLs
@@ -15,7 +15,7 @@
 #
 # The Debug configuration installs into the same prefix beside the others:
 # its libraries and their pkg-config files carry the postfix d
-# (libperi_connectord.so.1.0.0, peri_connectord.dll, peri_connectord.pc,
+# (libperi_connectord.so.1.1.0, peri_connectord.dll, peri_connectord.pc,
 # vek_langd ...), and the CMake package gains its Debug configuration.
 # Release, RelWithDebInfo and MinSizeRel share the plain names: one of them
 # per prefix.

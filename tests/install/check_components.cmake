@@ -38,7 +38,7 @@ function(expect component files regex wanted)
   set(errors "${errors}" PARENT_SCOPE)
 endfunction()
 
-# The shared libraries themselves: lib*.so.1.0.0 and its SONAME link, or the DLLs.
+# The shared libraries themselves: lib*.so.<version> and its SONAME link, or the DLLs.
 set(shared "(^lib/lib${CONNECTOR}\\.so\\.1|^bin/${CONNECTOR}\\.dll$)")
 string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" package_pattern "${PACKAGE_DIR}")
 set(development_only "(^include/|^${package_pattern}/|^lib/pkgconfig/|\\.dll\\.a$|\\.lib$|\\.so$)")

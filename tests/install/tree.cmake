@@ -44,9 +44,10 @@ set_tests_properties(install.version PROPERTIES FIXTURES_REQUIRED peri_installed
 # The package's version rule, as a consumer meets it: 1.0 is met (above), 2.0 not.
 peri_build_and_test(install.find_package.rejects_2.0 "${examples}" "${work}/find_package_2.0"
   OPTIONS ${in_prefix} -DPERI_CONNECTOR_WANTED_VERSION=2.0)
+string(REPLACE "." "\\." version_pattern "${PROJECT_VERSION}")
 set_tests_properties(install.find_package.rejects_2.0 PROPERTIES
   FIXTURES_REQUIRED peri_installed
-  PASS_REGULAR_EXPRESSION "compatible with requested version \"2\\.0\".*version: 1\\.0\\.0")
+  PASS_REGULAR_EXPRESSION "compatible with requested version \"2\\.0\".*version: ${version_pattern}")
 
 # ---- pkg-config: one compiler command, as a user writes it (GCC-style
 # command lines; MSVC builds use the CMake package)
