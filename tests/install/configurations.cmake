@@ -6,8 +6,7 @@
 # runs. A RelWithDebInfo consumer, a configuration the prefix lacks, is
 # given Release's, not Debug's.
 
-get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
-if(multi_config)
+if(peri_multi_config)
   set(multi_generator "${CMAKE_GENERATOR}")
 elseif(CMAKE_GENERATOR MATCHES "^Ninja")
   set(multi_generator "Ninja Multi-Config")
