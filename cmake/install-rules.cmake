@@ -60,7 +60,7 @@ install(FILES
 # (and a package of their own, below), for debuggers and crash dumps:
 # MinGW-w64's <dll>.debug, which each DLL's .gnu_debuglink names (see
 # peri_windows_dll; the C++ runtime's below), and MSVC's PDBs, written in
-# every configuration (PeriBuildSettings) unless the build's own linker
+# every configuration (build-settings.cmake) unless the build's own linker
 # flags say /DEBUG:NONE.
 if(MINGW)
   install(FILES "$<TARGET_FILE:peri_connector>.debug"
@@ -110,10 +110,10 @@ if(WIN32 AND PERI_CONNECTOR_INSTALL_RUNTIME)
         string(APPEND peri_runtime_dirs " \"${dir}\"")
       endif()
     endforeach()
-    configure_file("${CMAKE_CURRENT_LIST_DIR}/package/install_runtime.cmake.in"
-      "${PROJECT_BINARY_DIR}/package/install_runtime.cmake.in" @ONLY)
+    configure_file("${CMAKE_CURRENT_LIST_DIR}/package/install-runtime.cmake.in"
+      "${PROJECT_BINARY_DIR}/package/install-runtime.cmake.in" @ONLY)
     file(GENERATE OUTPUT "${PROJECT_BINARY_DIR}/package/install_runtime-$<CONFIG>.cmake"
-      INPUT "${PROJECT_BINARY_DIR}/package/install_runtime.cmake.in")
+      INPUT "${PROJECT_BINARY_DIR}/package/install-runtime.cmake.in")
     # The DLLs with the Runtime component, their symbol files with Symbols.
     set(peri_runtime_script "${PROJECT_BINARY_DIR}/package/install_runtime-$<CONFIG>.cmake")
     install(CODE "set(peri_runtime_part DLLS)\ninclude(\"${peri_runtime_script}\")"
@@ -253,7 +253,7 @@ string(TOLOWER "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME}"
 # symbols and debug information; `cpack -D CPACK_STRIP_FILES=OFF` keeps them.
 set(CPACK_STRIP_FILES ON)
 # A package of the Debug configuration is named <name>-debug (see
-# package/cpack_project_config.cmake.in); the tests name it by their
+# package/cpack-project-config.cmake.in); the tests name it by their
 # configuration.
 get_property(peri_multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
 if(peri_multi_config)
@@ -266,7 +266,7 @@ else()
   set(peri_cpack_default_config "${CMAKE_BUILD_TYPE}")
 endif()
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/package/cpack_project_config.cmake")
-configure_file("${CMAKE_CURRENT_LIST_DIR}/package/cpack_project_config.cmake.in"
+configure_file("${CMAKE_CURRENT_LIST_DIR}/package/cpack-project-config.cmake.in"
   "${CPACK_PROJECT_CONFIG_FILE}" @ONLY)
 # For the package's tests: the file and the folder it unpacks into.
 set(peri_package_root "${CPACK_PACKAGE_FILE_NAME}$<$<CONFIG:Debug>:-debug>")

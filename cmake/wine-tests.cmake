@@ -2,7 +2,7 @@
 # a whole test run shares one Wine prefix, this build tree's own, and one
 # wineserver, kept running from the first test to the last: no program meets
 # a prefix being made or a server starting or ending. The setup fixture
-# starts a persistent server and makes the prefix (wine_server.cmake); the
+# starts a persistent server and makes the prefix (wine-server.cmake); the
 # cleanup stops them. Every test that runs a Windows program requires
 # PERI_WINE_FIXTURE, empty on other builds.
 set(PERI_WINE_FIXTURE "")
@@ -24,7 +24,7 @@ set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${PROJECT_BINARY_DIR}
 
 add_test(NAME wine.server
   COMMAND "${CMAKE_COMMAND}" "-DWINESERVER=${PERI_WINESERVER}"
-    "-DRUNNER=${CMAKE_CROSSCOMPILING_EMULATOR}" -P "${CMAKE_CURRENT_LIST_DIR}/wine_server.cmake")
+    "-DRUNNER=${CMAKE_CROSSCOMPILING_EMULATOR}" -P "${CMAKE_CURRENT_LIST_DIR}/wine-server.cmake")
 add_test(NAME wine.server_stop COMMAND "${PERI_WINESERVER}" -k)
 set_tests_properties(wine.server PROPERTIES FIXTURES_SETUP peri_wine TIMEOUT 120)
 set_tests_properties(wine.server_stop PROPERTIES FIXTURES_CLEANUP peri_wine)
