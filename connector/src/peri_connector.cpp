@@ -1,6 +1,7 @@
 #include <peri_connector.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 // <vek_lang.h>, with the parts of it the checks use tested at compile time.
@@ -51,12 +52,18 @@ constexpr const char* pre_failure = "pre-condition failure: ";
 constexpr const char* post_failure = "post-condition failure: ";
 
 // Kept out of the checks so that a passing or skipped check builds no message.
+// A report routine that comes back (a "log and continue" contract library)
+// ends the process here: the operation must not run on past a failed check.
+// It is called through its plain function type, which does not carry
+// [[noreturn]], so that the abort is not dead code to the compiler.
 [[noreturn]] void Fail(const char* failure_kind, const char* condition, const char* function_name,
                        int line) {
   std::string message(failure_kind);
   message += condition;
-  ::vek::lang::Assertion::fatal(component_tag, source_file, function_name,
-                                static_cast<std::int32_t>(line), message.c_str());
+  contract::FatalRoutine* const fatal = &::vek::lang::Assertion::fatal;
+  fatal(component_tag, source_file, function_name, static_cast<std::int32_t>(line),
+        message.c_str());
+  std::abort();
 }
 
 }  // namespace

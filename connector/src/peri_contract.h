@@ -1,26 +1,10 @@
 // What the connector takes from the contract library's <vek_lang.h>, the
-// stand-in's or a host's own, checked where the connector is compiled, so
-// that a header that does not fit is answered in these words rather than
-// by an error deep in an operation:
-//
-//   namespace vek::lang {
-//   class DbC {            // the check guard
-//    public:
-//     DbC();               // made by its default constructor, one per check
-//     ~DbC();              // ended by its destructor
-//     bool <any name>;     // its one data member, public, read once
-//   };
-//   class Assertion {
-//    public:
-//     [[noreturn]] static void fatal(const char* component, const char* file,
-//                                    const char* function, std::int32_t line,
-//                                    const char* message);
-//   };
-//   }
-//
-// Exported from a shared library, one for the process (the build refuses a
-// static one). Whether fatal is [[noreturn]] cannot be tested here; the
-// connector relies on it.
+// stand-in's or a host's own, checked where the connector is compiled: each
+// static_assert below answers a header that does not fit in its own words,
+// rather than an error deep in an operation. BUILDING.md ("A host with its
+// own platform") lists the interface for a host. Whether fatal is
+// [[noreturn]] cannot be tested; one that returns ends the process
+// (peri_connector.cpp, Fail).
 #ifndef PERI_CONTRACT_H
 #define PERI_CONTRACT_H
 

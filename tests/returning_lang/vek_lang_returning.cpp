@@ -1,0 +1,16 @@
+#include <vek_lang.h>
+
+#include <cstdio>
+
+namespace vek::lang {
+
+DbC::DbC() noexcept = default;
+DbC::~DbC() = default;
+
+void Assertion::fatal(const char* /*component*/, const char* /*file*/, const char* /*function*/,
+                      std::int32_t /*line*/, const char* message) {
+  std::fprintf(stderr, "reported: %s\n", message);
+  std::fflush(stderr);
+}
+
+}  // namespace vek::lang
