@@ -8,16 +8,16 @@
 #include "peri_contract.h"
 
 // Rejects the build if the slot would need code at load time to be empty:
-// C++20's constinit where the compiler offers it, else GCC's and Clang's own
-// spellings. MSVC has none in C++17; there the standard's rule alone makes
-// the slot empty without code (a static object initialised by a constexpr
-// constructor, as std::shared_ptr's default one is, is constant-initialised),
-// with no compile-time proof that it is.
+// C++20's constinit where the compiler offers it, else Clang's and GCC's own
+// spellings (GCC's from GCC 10 on). MSVC and GCC 7 to 9 have none in C++17;
+// there the standard's rule alone makes the slot empty without code (a
+// static object initialised by a constexpr constructor, as std::shared_ptr's
+// default one is, is constant-initialised), with no compile-time proof.
 #if defined(__cpp_constinit)
 #define PERI_CONSTINIT constinit
 #elif defined(__clang__)
 #define PERI_CONSTINIT [[clang::require_constant_initialization]]
-#elif defined(__GNUC__)
+#elif defined(__GNUC__) && __GNUC__ >= 10
 #define PERI_CONSTINIT __constinit
 #else
 #define PERI_CONSTINIT
