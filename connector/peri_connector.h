@@ -25,17 +25,10 @@
 /// the environment variable `VEK_LANG_DBC`), each operation completes as its
 /// "Checking off" paragraph says.
 ///
-/// **Version.** `<peri_connector_version.h>`, installed beside this header,
-/// gives the release these headers belong to: `PERI_CONNECTOR_VERSION_MAJOR`,
-/// `_MINOR`, `_PATCH`, and `PERI_CONNECTOR_VERSION`, MAJOR * 10000 + MINOR *
-/// 100 + PATCH, for the preprocessor to compare. This header does not include
-/// it, so that the connector's source compiles with no generated header but
-/// the export macros'.
-///
 /// **Concurrency.** No lock is taken and no thread started; only the handles'
-/// use counts change atomically. GetIPeriRemInfo calls may overlap each other;
-/// SetIPeriRemInfo and ClearIPeriRemInfo must not overlap any call of the
-/// three, and keeping them apart is the callers' duty.
+/// use counts change atomically. GetIPeriRemInfo calls may run on any number
+/// of threads at once; SetIPeriRemInfo and ClearIPeriRemInfo must not overlap
+/// any call of the three, and keeping them apart is the callers' duty.
 ///
 /// **Lifetime.** A reference the slot still holds when the connector is
 /// unloaded or the process ends is dropped then, by the connector's
@@ -47,8 +40,9 @@
 /// - The object's destructor and deleter are the provider's code. The
 ///   provider must clear the slot (and consumers drop their handles) before
 ///   its own module is unloaded, or the release calls into unmapped code.
-///   Linux built with GCC can hide this mistake (BUILDING.md, "A provider
-///   unloaded at run time").
+///   Linux built with GCC can hide this mistake: `dlclose` leaves a library
+///   that carries a GNU unique symbol (`std::make_shared` can give a provider
+///   one) mapped, where Windows' `FreeLibrary` unmaps the DLL.
 /// - At process exit the order in which the modules' static objects are
 ///   destroyed decides where a still-deposited object dies. A module is
 ///   normally torn down before the libraries it links, so the object of a
@@ -83,8 +77,6 @@ class PeriConnector {
   /// \par Checking off
   /// Replaces any handle in the slot; the replaced object, if this was its
   /// last reference, is destroyed with the new handle already in place.
-  /// \par Concurrency
-  /// Must not overlap any other call of the three.
   PERI_CONNECTOR_EXPORT static void SetIPeriRemInfo(std::shared_ptr<IPeriRemInfo> rem_info);
 
   /// \brief Returns a new handle sharing ownership of the deposited object.
@@ -94,9 +86,6 @@ class PeriConnector {
   ///      `pre-condition failure: rem_connection != 0`.
   /// \par Checking off
   /// Returns a copy of the slot, empty when the slot is.
-  /// \par Concurrency
-  /// May run on any number of threads at once; must not overlap
-  /// SetIPeriRemInfo or ClearIPeriRemInfo.
   PERI_CONNECTOR_EXPORT static std::shared_ptr<IPeriRemInfo> GetIPeriRemInfo();
 
   /// \brief Drops the slot's reference.
@@ -110,8 +99,6 @@ class PeriConnector {
   ///       `post-condition failure: rem_connection == 0`.
   /// \par Checking off
   /// Empties the slot whatever it held.
-  /// \par Concurrency
-  /// Must not overlap any other call of the three.
   PERI_CONNECTOR_EXPORT static void ClearIPeriRemInfo();
 };
 

@@ -9,7 +9,7 @@
 /// This is a small stand-in for the code base's own contract library. It is
 /// built as a shared library of its own so that its users import it exactly
 /// as they import the real one; a code base with its own builds the
-/// connector against that instead (see BUILDING.md).
+/// connector against that instead.
 #ifndef VEK_LANG_H
 #define VEK_LANG_H
 

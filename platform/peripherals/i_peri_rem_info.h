@@ -4,7 +4,7 @@
 ///
 /// The connector only holds handles to the object and needs no more than the
 /// class's name and namespace; a code base with the component's own
-/// declaration builds the connector against that instead (see BUILDING.md).
+/// declaration builds the connector against that instead.
 #ifndef I_PERI_REM_INFO_H
 #define I_PERI_REM_INFO_H
 
