@@ -25,15 +25,8 @@
 # through the $ORIGIN run path their targets carry (peri_install_rpath).
 include(CMakePackageConfigHelpers)
 
-# The CMake package's folder, relative to the prefix, for a packager who lays
-# packages out elsewhere (share/cmake/PeriConnector, share/peri_connector).
-# A STRING given the PATH type afterwards: a relative value given on the
-# command line without a type stays relative, where CACHE PATH would make it
-# absolute against the current folder.
-set(PeriConnector_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/PeriConnector"
-  CACHE STRING "The CMake package's folder, relative to the install prefix")
-set_property(CACHE PeriConnector_INSTALL_CMAKEDIR PROPERTY TYPE PATH)
-mark_as_advanced(PeriConnector_INSTALL_CMAKEDIR)
+# The CMake package's folder, relative to the prefix
+# (PeriConnector_INSTALL_CMAKEDIR, variables.cmake).
 set(peri_package_dir "${PeriConnector_INSTALL_CMAKEDIR}")
 
 install(TARGETS peri_connector peri_connector_vek_lang peri_connector_rem_info
@@ -72,17 +65,9 @@ elseif(MSVC)
     DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT Symbols OPTIONAL)
 endif()
 
-# On Windows, the C++ runtime DLLs the libraries import go into bin/ with
-# the Runtime component, so that the installed tree runs on its own. A host
-# that ships its own runtime turns this off. Elsewhere the system's C++
-# runtime is used, and the option means nothing.
-if(WIN32)
-  option(PERI_CONNECTOR_INSTALL_RUNTIME
-    "On Windows, install the C++ runtime DLLs the connector and the contract library need" ON)
-elseif(DEFINED PERI_CONNECTOR_INSTALL_RUNTIME)
-  message(WARNING "PERI_CONNECTOR_INSTALL_RUNTIME applies to Windows builds only; this "
-    "${CMAKE_SYSTEM_NAME} build uses the system's C++ runtime and installs none of it")
-endif()
+# On Windows, the C++ runtime DLLs the libraries import, into bin/ with the
+# Runtime component (PERI_CONNECTOR_INSTALL_RUNTIME), so that the installed
+# tree runs on its own.
 if(WIN32 AND PERI_CONNECTOR_INSTALL_RUNTIME)
   if(MSVC)
     # The Visual C++ redistributable's DLLs, as CMake's own module knows them.
