@@ -8,16 +8,26 @@
 # does not apply to them. A build that knows says so with
 # PERI_CONNECTOR_ACCEPT_SHARED, and hears nothing more of it.
 if(DEFINED BUILD_SHARED_LIBS AND NOT BUILD_SHARED_LIBS AND NOT PERI_CONNECTOR_ACCEPT_SHARED)
-  set(peri_message "BUILD_SHARED_LIBS is OFF, but peri_connector and vek_lang are always "
-    "shared libraries: the connector holds one slot for the whole process, and a static copy "
-    "in each module would give each module a slot of its own. Link "
-    "PeriConnector::peri_connector from any module, static or shared, and ship the DLL or "
-    ".so beside them.")
+  # The words name what this build builds: a host's own contract library
+  # (PERI_CONNECTOR_CONTRACT_TARGET) is its own to build.
+  if(PERI_CONNECTOR_CONTRACT_TARGET)
+    set(peri_shared "peri_connector is always a shared library")
+    set(peri_them it)
+    set(peri_built "It is built shared here")
+  else()
+    set(peri_shared "peri_connector and vek_lang are always shared libraries")
+    set(peri_them them)
+    set(peri_built "They are built shared here")
+  endif()
+  set(peri_message "BUILD_SHARED_LIBS is OFF, but ${peri_shared}: the connector holds one "
+    "slot for the whole process, and a static copy in each module would give each module a "
+    "slot of its own. Link PeriConnector::peri_connector from any module, static or shared, "
+    "and ship the DLL or .so beside them.")
   if(PROJECT_IS_TOP_LEVEL)
     message(FATAL_ERROR ${peri_message} " Configure without -DBUILD_SHARED_LIBS=OFF, or with "
-      "-DPERI_CONNECTOR_ACCEPT_SHARED=ON to build them shared anyway.")
+      "-DPERI_CONNECTOR_ACCEPT_SHARED=ON to build ${peri_them} shared anyway.")
   else()
-    message(WARNING ${peri_message} " They are built shared here; set "
+    message(WARNING ${peri_message} " ${peri_built}; set "
       "PERI_CONNECTOR_ACCEPT_SHARED to ON before adding PeriConnector to say you know.")
   endif()
 endif()

@@ -1,21 +1,9 @@
 # Chooses what the connector builds against: the platform stand-ins under
-# platform/, or the host code base's own targets. Sets peri_contract_target and
-# peri_rem_info_target, which every part of the build links, and the option
-# PERI_CONNECTOR_INSTALL.
-#
-# A code base that has its own contract library or IPeriRemInfo declaration
-# names its target in PERI_CONNECTOR_CONTRACT_TARGET or
-# PERI_CONNECTOR_REM_INFO_TARGET (a normal or a cache variable; the target must
-# exist before this project is added); the stand-in is then not built.
-
-if(NOT DEFINED PERI_CONNECTOR_CONTRACT_TARGET)
-  set(PERI_CONNECTOR_CONTRACT_TARGET "" CACHE STRING
-    "Existing contract-library (vek::lang) target to link instead of building the stand-in")
-endif()
-if(NOT DEFINED PERI_CONNECTOR_REM_INFO_TARGET)
-  set(PERI_CONNECTOR_REM_INFO_TARGET "" CACHE STRING
-    "Existing target declaring IPeriRemInfo to use instead of the stand-in")
-endif()
+# platform/, or the host code base's own targets named in
+# PERI_CONNECTOR_CONTRACT_TARGET and PERI_CONNECTOR_REM_INFO_TARGET
+# (variables.cmake; BUILDING.md, "A host with its own platform"). Sets
+# peri_contract_target and peri_rem_info_target, which every part of the
+# build links.
 
 foreach(option_name PERI_CONNECTOR_CONTRACT_TARGET PERI_CONNECTOR_REM_INFO_TARGET)
   if(${option_name} AND NOT TARGET "${${option_name}}")
@@ -89,12 +77,9 @@ if(PERI_CONNECTOR_CONTRACT_TARGET OR PERI_CONNECTOR_REM_INFO_TARGET)
   endif()
   # The package carries the stand-ins; a host with its own installs the
   # connector with them, through its own install rules.
-  option(PERI_CONNECTOR_INSTALL "Install the libraries, headers and packages" OFF)
   if(PERI_CONNECTOR_INSTALL)
     message(FATAL_ERROR "PERI_CONNECTOR_INSTALL installs the platform stand-ins with the "
       "connector; with PERI_CONNECTOR_CONTRACT_TARGET or PERI_CONNECTOR_REM_INFO_TARGET set, "
       "install the connector through the host's own rules")
   endif()
-else()
-  option(PERI_CONNECTOR_INSTALL "Install the libraries, headers and packages" ${PROJECT_IS_TOP_LEVEL})
 endif()

@@ -126,6 +126,11 @@ if(NOT CMAKE_CROSSCOMPILING)
   peri_expect_configure(configure.embedded.static Warning "${embedded}"
     "set PERI_CONNECTOR_ACCEPT_SHARED to ON"
     ${parent_options} -DBUILD_SHARED_LIBS=OFF)
+  # With the host's own contract library, the words name the connector alone.
+  peri_expect_configure(configure.embedded.static_own_vek_lang Warning "${embedded}"
+    "BUILD_SHARED_LIBS is OFF, but peri_connector is always a shared library"
+    ${parent_options} -DBUILD_SHARED_LIBS=OFF -DPARENT_OWN_VEK_LANG=ON
+    -DPERI_CONNECTOR_CONTRACT_TARGET=vek_lang)
   # Each configures, and the connector says one status line at most, and
   # nothing else.
   set(quiet.default "")
