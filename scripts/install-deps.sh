@@ -17,6 +17,7 @@ if [[ "${1:-}" == "--all" ]]; then
     clang-format clang-tidy cppcheck        # the lint configuration
     doxygen                                 # the API docs
     lld llvm libwine-dev                    # the MSVC-ABI build (../shared/msvc-abi)
+    xz-utils                                # the MSVC-ABI tool unpacks its STL archive (.tar.xz)
   )
 fi
 

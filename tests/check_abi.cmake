@@ -3,19 +3,29 @@
 #
 #   cmake -DLIBRARY=<so> -DBASELINE=<abi> -DABIDIFF=<abidiff> [-DPOSTFIX=<postfix>]
 #         -P check_abi.cmake
-#   cmake -DLIBRARY=<so> -DBASELINE=<abi> -DABIDW=<abidw> [-DDEBUG_INFO=0|1] -P check_abi.cmake
+#   cmake -DLIBRARY=<so> -DBASELINE=<abi> -DABIDW=<abidw> [-DCONFIG=<config>] -P check_abi.cmake
 #
-# The comparison covers the exported functions and variables and every type
-# they reach (std::shared_ptr<IPeriRemInfo> included), as the library's debug
-# info describes them. Any difference fails, additions too: they need a new
-# minor version, and a new baseline.
+# The comparison covers the SONAME, the exported functions and variables and
+# every type they reach (std::shared_ptr<IPeriRemInfo> included), as the
+# library's debug info describes them: LIBRARY must have some, in whatever
+# configuration it was built. Any difference fails, additions too: they need
+# a new minor version, and a new baseline.
 cmake_minimum_required(VERSION 3.25)
 
+# Without debug info abidw sees the symbols alone, none of their types: it
+# would write a baseline without them, and abidiff would find no change in
+# them, a comparison that could not fail.
+file(STRINGS "${LIBRARY}" debug_info REGEX "^\\.debug_info$" LIMIT_COUNT 1)
+if(NOT debug_info)
+  message(FATAL_ERROR "${LIBRARY} has no debug info (no .debug_info section) to read its types from")
+endif()
+
 if(ABIDW)
-  # Without debug info abidw would write the symbols alone, none of their types.
-  if(DEFINED DEBUG_INFO AND NOT DEBUG_INFO)
-    message(FATAL_ERROR "${LIBRARY} is built without debug info: "
-      "write the baseline from the RelWithDebInfo or Debug configuration")
+  # The baseline names the SONAME of the configurations that 1.x keeps
+  # binary-compatible; Debug's carries its postfix.
+  if(CONFIG STREQUAL "Debug")
+    message(FATAL_ERROR "${LIBRARY} is a Debug build, whose SONAME carries its postfix: "
+      "write the baseline from Release, RelWithDebInfo or MinSizeRel")
   endif()
   # No build machine's path in the baseline: no corpus or compilation
   # directory, no source locations (the build names the translation unit
