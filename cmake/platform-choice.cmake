@@ -24,10 +24,16 @@ if(PERI_CONNECTOR_CONTRACT_TARGET)
   if(NOT peri_type MATCHES "^(SHARED|INTERFACE|UNKNOWN)_LIBRARY$")
     string(REPLACE "_" " " peri_kind "${peri_type}")
     string(TOLOWER "${peri_kind}" peri_kind)
+    if(peri_kind MATCHES "^[aeiou]")
+      set(peri_kind "an ${peri_kind}")
+    else()
+      set(peri_kind "a ${peri_kind}")
+    endif()
     message(FATAL_ERROR "PERI_CONNECTOR_CONTRACT_TARGET names ${PERI_CONNECTOR_CONTRACT_TARGET}, "
-      "a ${peri_kind} (${peri_type}). It must be a shared library, one for the process: a "
-      "static copy linked into each module would give every module its own checking switch "
-      "and report handler.")
+      "${peri_kind} (${peri_type}). It must be a shared library, one for the process: a static "
+      "or object library is copied into each module that links it, giving every module its own "
+      "checking switch and report handler, and a module library or an executable cannot be "
+      "linked.")
   endif()
 endif()
 

@@ -17,11 +17,10 @@ set_tests_properties(host_platform.lang_renamed PROPERTIES LABELS host_platform)
 # library when configuring, a header that declares another interface when
 # the connector compiles (connector/src/peri_contract.h).
 set(refused.static "PERI_CONNECTOR_CONTRACT_TARGET names host::lang, a static library (STATIC_LIBRARY). It must be a shared library, one for the process")
-# The other kinds of target that CMake records, in the same words from the
-# kind on.
-set(refused.object "object library (OBJECT_LIBRARY). It must be a shared library, one for the process")
-set(refused.module "module library (MODULE_LIBRARY). It must be a shared library, one for the process")
-set(refused.executable "executable (EXECUTABLE). It must be a shared library, one for the process")
+# The other kinds of target that CMake records, in the same words.
+set(refused.object "an object library (OBJECT_LIBRARY). It must be a shared library, one for the process")
+set(refused.module "a module library (MODULE_LIBRARY). It must be a shared library, one for the process")
+set(refused.executable "an executable (EXECUTABLE). It must be a shared library, one for the process")
 set(refused.fatal_line_int64 "<vek_lang.h> must declare vek::lang::Assertion::fatal as a public static void function of (const char* component, const char* file, const char* function, std::int32_t line, const char* message)")
 set(refused.two_members "vek::lang::DbC must hold one boolean data member and nothing else")
 set(refused.no_default_constructor "vek::lang::DbC must have a public default constructor and destructor")
