@@ -15,6 +15,7 @@
 #   cmake -DBUILD_DIR=<dir> -DWORK=<dir> -DCONFIG=<config> -DPACKAGE_DIR=<dir> -DCONNECTOR=<name>
 #         [-DRUNTIME_DLL=<name>] [-DSYMBOLS=<regex>] -P check_components.cmake
 cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/../regex_quote.cmake")
 function(install_component component prefix)
   file(REMOVE_RECURSE "${prefix}")
   execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --config "${CONFIG}"
@@ -40,7 +41,7 @@ endfunction()
 
 # The shared libraries themselves: lib*.so.<version> and its SONAME link, or the DLLs.
 set(shared "(^lib/lib${CONNECTOR}\\.so\\.1|^bin/${CONNECTOR}\\.dll$)")
-string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" package_pattern "${PACKAGE_DIR}")
+peri_regex_quote(package_pattern "${PACKAGE_DIR}")
 set(development_only "(^include/|^${package_pattern}/|^lib/pkgconfig/|\\.dll\\.a$|\\.lib$|\\.so$)")
 
 install_component(Runtime "${WORK}/runtime")
@@ -51,7 +52,7 @@ if(SYMBOLS)
   expect(Runtime "${files}" "${SYMBOLS}" FALSE)
 endif()
 if(RUNTIME_DLL)
-  string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" dll_pattern "${RUNTIME_DLL}")
+  peri_regex_quote(dll_pattern "${RUNTIME_DLL}")
   expect(Runtime "${files}" "^bin/${dll_pattern}$" TRUE)
 endif()
 

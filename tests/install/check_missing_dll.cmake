@@ -6,11 +6,12 @@
 #   cmake -DTREE=<dir> -DCOPY=<dir> -DREMOVE=<bin/x.dll> -DPROGRAM=<bin/y.exe>
 #         -DRUNNER=<list> -P check_missing_dll.cmake
 cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/../regex_quote.cmake")
 file(REMOVE_RECURSE "${COPY}")
 file(COPY "${TREE}/" DESTINATION "${COPY}")
 file(REMOVE "${COPY}/${REMOVE}")
 get_filename_component(dll "${REMOVE}" NAME)
-string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" dll_pattern "${dll}")
+peri_regex_quote(dll_pattern "${dll}")
 
 set(PROGRAM "${COPY}/${PROGRAM}")
 set(EXIT_CODE 53)

@@ -5,6 +5,7 @@
 #
 #   cmake -DPREFIX=<prefix> -DFORBIDDEN=<path;...> -DSTRIP=<strip> -P check_tree.cmake
 cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/../regex_quote.cmake")
 file(GLOB_RECURSE files LIST_DIRECTORIES false "${PREFIX}/*")
 if(NOT files)
   message(FATAL_ERROR "nothing is installed in ${PREFIX}")
@@ -31,7 +32,7 @@ foreach(file IN LISTS files)
     set(scanned "${stripped}")
   endif()
   foreach(path IN LISTS FORBIDDEN)
-    string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" pattern "${path}")
+    peri_regex_quote(pattern "${path}")
     file(STRINGS "${scanned}" hits REGEX "${pattern}")
     if(hits)
       list(APPEND found "${file} names ${path}")

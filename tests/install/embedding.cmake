@@ -12,10 +12,8 @@ foreach(owns both rem_info)
   endif()
   peri_build_and_test(${name} "${PROJECT_SOURCE_DIR}/tests/host_platform" "${work}/host_${owns}"
     OPTIONS ${build_toolchain} -DHOST_OWNS=${owns}
-    TEST_COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${work}/host_${owns}/bin/${peri_config_dir}host_program${exe}"
-      "-DEXPECTED=${PROJECT_SOURCE_DIR}/tests/host_platform/expected_output.txt"
-      "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
-      -P "${PROJECT_SOURCE_DIR}/tests/run_and_compare.cmake")
+    RUN "${work}/host_${owns}/bin/${peri_config_dir}host_program${exe}"
+      "${PROJECT_SOURCE_DIR}/tests/host_platform/expected_output.txt")
   peri_build_and_test(${name}.examples_refused "${PROJECT_SOURCE_DIR}/tests/host_platform"
     "${work}/host_${owns}_examples"
     OPTIONS ${build_toolchain} -DHOST_OWNS=${owns} -DPERI_CONNECTOR_BUILD_EXAMPLES=ON)
@@ -24,9 +22,7 @@ foreach(owns both rem_info)
 endforeach()
 peri_build_and_test(host_platform.lang "${PROJECT_SOURCE_DIR}/tests/host_platform" "${work}/host_lang"
   OPTIONS ${build_toolchain} -DHOST_OWNS=lang -DPERI_CONNECTOR_BUILD_EXAMPLES=ON
-  TEST_COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${work}/host_lang/bin/${peri_config_dir}demo_consumer${exe}"
-    "-DEXPECTED=${examples}/expected_output.txt" "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
-    -P "${PROJECT_SOURCE_DIR}/tests/run_and_compare.cmake")
+  RUN "${work}/host_lang/bin/${peri_config_dir}demo_consumer${exe}" "${examples}/expected_output.txt")
 # The host's sources compile in these builds: the lint preset runs them to
 # lint those too.
 set_tests_properties(host_platform host_platform.rem_info host_platform.lang
@@ -38,17 +34,14 @@ find_package(Git QUIET)
 if(Git_FOUND AND EXISTS "${PROJECT_SOURCE_DIR}/.git")
   peri_build_and_test(fetch_content "${CMAKE_CURRENT_SOURCE_DIR}/fetch_content" "${work}/fetch_content"
     OPTIONS ${build_toolchain} "-DPERI_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    TEST_COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${work}/fetch_content/bin/${peri_config_dir}fetched_consumer${exe}"
-      "-DEXPECTED=${examples}/pkg_config_minimal_expected_output.txt"
-      "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
-      -P "${PROJECT_SOURCE_DIR}/tests/run_and_compare.cmake")
+    RUN "${work}/fetch_content/bin/${peri_config_dir}fetched_consumer${exe}"
+      "${examples}/pkg_config_minimal_expected_output.txt")
 endif()
 
 # ---- the connector embedded in a parent project (add_subdirectory of this
 # checkout), installed by the parent's own rules and run from there: under
 # Wine through the toolchain's emulator, whose MinGW runtime the parent does
 # not ship
-set(embedded "${CMAKE_CURRENT_SOURCE_DIR}/embedded")
 add_test(NAME embedded.clean COMMAND "${CMAKE_COMMAND}" -E rm -rf "${work}/embedded_prefix")
 peri_build_and_test(embedded.install "${embedded}" "${work}/embedded"
   TARGET install
@@ -56,10 +49,7 @@ peri_build_and_test(embedded.install "${embedded}" "${work}/embedded"
     "-DCMAKE_INSTALL_PREFIX=${work}/embedded_prefix")
 set_tests_properties(embedded.clean embedded.install PROPERTIES FIXTURES_SETUP peri_embedded)
 set_tests_properties(embedded.install PROPERTIES DEPENDS embedded.clean)
-add_test(NAME embedded.run
-  COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${work}/embedded_prefix/bin/parent_app${exe}"
-    "-DEXPECTED=${examples}/pkg_config_minimal_expected_output.txt"
-    "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
-    -P "${PROJECT_SOURCE_DIR}/tests/run_and_compare.cmake")
+peri_run_and_compare(embedded.run "${work}/embedded_prefix/bin/parent_app${exe}"
+  "${examples}/pkg_config_minimal_expected_output.txt" BUILD_EMULATOR)
 set_tests_properties(embedded.run PROPERTIES FIXTURES_REQUIRED peri_embedded)
 

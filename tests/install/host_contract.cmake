@@ -8,9 +8,7 @@ set(host "${PROJECT_SOURCE_DIR}/tests/host_platform")
 # the host's handler gets the report
 peri_build_and_test(host_platform.lang_renamed "${host}" "${work}/host_lang_renamed"
   OPTIONS ${build_toolchain} -DHOST_LANG=renamed
-  TEST_COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${work}/host_lang_renamed/bin/${peri_config_dir}host_program${exe}"
-    "-DEXPECTED=${host}/expected_output.txt" "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
-    -P "${PROJECT_SOURCE_DIR}/tests/run_and_compare.cmake")
+  RUN "${work}/host_lang_renamed/bin/${peri_config_dir}host_program${exe}" "${host}/expected_output.txt")
 set_tests_properties(host_platform.lang_renamed PROPERTIES LABELS host_platform)
 
 # One that does not fit stops the build in a sentence of ours: a static
@@ -40,10 +38,7 @@ peri_build_and_test(configure.embedded.own_vek_lang "${embedded}" "${own}"
   TARGET install
   OPTIONS ${build_toolchain} "-DPERI_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     "-DCMAKE_INSTALL_PREFIX=${own}_prefix" -DPARENT_OWN_VEK_LANG=ON -DPARENT_OWN_PERI_REM_INFO=ON
-  TEST_COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${own}_prefix/bin/parent_app${exe}"
-    "-DEXPECTED=${examples}/pkg_config_minimal_expected_output.txt"
-    "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
-    -P "${PROJECT_SOURCE_DIR}/tests/run_and_compare.cmake")
+  RUN "${own}_prefix/bin/parent_app${exe}" "${examples}/pkg_config_minimal_expected_output.txt")
 # A parent's shared library vek_lang, made after the connector, would be a
 # second file of the stand-in's name: refused in words.
 peri_expect_configure(configure.embedded.own_vek_lang_file Error "${embedded}"

@@ -9,13 +9,16 @@ add_test(NAME package.create
 add_test(NAME package.unpack
   COMMAND "${CMAKE_COMMAND}" "-DARCHIVE=${work}/packages/${peri_package_file}"
     "-DDESTINATION=${unpacked}" -P "${CMAKE_CURRENT_SOURCE_DIR}/unpack.cmake")
-set_tests_properties(package.create package.unpack PROPERTIES FIXTURES_SETUP peri_unpacked)
+peri_tree(package _ unpacked_fixture)
+set_tests_properties(package.create package.unpack PROPERTIES FIXTURES_SETUP ${unpacked_fixture})
 set_tests_properties(package.unpack PROPERTIES DEPENDS package.create)
+set_tests_properties(package.create PROPERTIES RESOURCE_LOCK ${build_install_lock})
 peri_consumer_options(in_unpacked "${unpacked_prefix}")
 peri_build_and_test(package.find_package "${examples}" "${work}/package_find_package"
   TARGET install OPTIONS ${in_unpacked})
 set_tests_properties(package.find_package PROPERTIES
-  FIXTURES_REQUIRED peri_unpacked FIXTURES_SETUP peri_package_consumer)
+  FIXTURES_REQUIRED ${unpacked_fixture} FIXTURES_SETUP peri_package_consumer)
+peri_tree_writer(package package.find_package)
 peri_run_and_compare(package.run "${unpacked_prefix}/bin/module_consumer${exe}"
   "${examples}/expected_output.txt")
 set_tests_properties(package.run PROPERTIES FIXTURES_REQUIRED peri_package_consumer)
@@ -37,7 +40,7 @@ if(NOT MSVC)
       COMMAND "${CMAKE_COMMAND}" "-DTREE=${dir}" "-DOBJDUMP=${CMAKE_OBJDUMP}" ${symbol_files}
         -P "${CMAKE_CURRENT_SOURCE_DIR}/check_stripped.cmake")
     set_tests_properties(${tree}.stripped PROPERTIES FIXTURES_REQUIRED ${fixture})
-    set_tests_properties(${tree}.find_package PROPERTIES DEPENDS ${tree}.stripped)
+    peri_tree_check(${tree} ${tree}.stripped)
   endforeach()
 endif()
 

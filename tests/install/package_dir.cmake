@@ -41,7 +41,7 @@ foreach(case share_cmake share_peri_connector)
   # rule that ignored the setting would have put it (the consumer's install
   # prefix, the tree, is searched too).
   add_test(NAME ${name}.found_in COMMAND "${CMAKE_COMMAND}" -E cat "${consumer}/CMakeCache.txt")
-  string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" found_in "${tree}/${package_dir}")
+  peri_regex_quote(found_in "${tree}/${package_dir}")
   set_tests_properties(${name}.found_in PROPERTIES
     FIXTURES_REQUIRED peri_package_dir_${case}_consumer
     PASS_REGULAR_EXPRESSION "\nPeriConnector_DIR:[A-Z]+=${found_in}\n")

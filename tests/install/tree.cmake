@@ -2,12 +2,16 @@
 # consumers built against it with find_package and with pkg-config, and the
 # tree moved elsewhere.
 
+peri_tree(install _ installed)
+peri_tree(install_consumer _ consumer_installed)
+peri_tree(moved _ moved_fixture)
+
 # ---- the tree, stripped as BUILDING.md installs it
 add_test(NAME install.clean COMMAND "${CMAKE_COMMAND}" -E rm -rf "${prefix}" "${work}/moved")
 add_test(NAME install.tree
   COMMAND "${CMAKE_COMMAND}" --install "${PROJECT_BINARY_DIR}" --config $<CONFIG>
     --prefix "${prefix}" --strip)
-set_tests_properties(install.clean install.tree PROPERTIES FIXTURES_SETUP peri_installed)
+set_tests_properties(install.clean install.tree PROPERTIES FIXTURES_SETUP ${installed})
 set_tests_properties(install.tree PROPERTIES DEPENDS install.clean)
 
 add_test(NAME install.components
@@ -16,16 +20,17 @@ add_test(NAME install.components
     "-DRUNTIME_DLL=${runtime_dll}" "-DSYMBOLS=${symbol_files_pattern}"
     "-DPACKAGE_DIR=${peri_package_dir}"
     -P "${CMAKE_CURRENT_SOURCE_DIR}/check_components.cmake")
+set_tests_properties(install.tree install.components PROPERTIES RESOURCE_LOCK ${build_install_lock})
 
 # ---- find_package: the module built, installed beside the connector, run
-peri_consumer_options(in_prefix "${prefix}")
 peri_build_and_test(install.find_package "${examples}" "${work}/find_package"
   TARGET install OPTIONS ${in_prefix})
 set_tests_properties(install.find_package PROPERTIES
-  FIXTURES_REQUIRED peri_installed FIXTURES_SETUP peri_consumer_installed)
+  FIXTURES_REQUIRED ${installed} FIXTURES_SETUP ${consumer_installed})
+peri_tree_writer(install install.find_package)
 peri_run_and_compare(install.find_package.run "${prefix}/bin/module_consumer${exe}"
   "${examples}/expected_output.txt")
-set_tests_properties(install.find_package.run PROPERTIES FIXTURES_REQUIRED peri_consumer_installed)
+set_tests_properties(install.find_package.run PROPERTIES FIXTURES_REQUIRED ${consumer_installed})
 
 # The prefix given in the environment alone, as a shell or an IDE sets it:
 # the tree's toolchain file searches it as it searches the variable's.
@@ -34,19 +39,19 @@ if(peri_installed_toolchain)
     "${work}/find_package_environment"
     OPTIONS "-DCMAKE_TOOLCHAIN_FILE=${prefix}/${peri_installed_toolchain}")
   set_tests_properties(install.find_package.environment PROPERTIES
-    FIXTURES_REQUIRED peri_installed ENVIRONMENT "CMAKE_PREFIX_PATH=${prefix}")
+    FIXTURES_REQUIRED ${installed} ENVIRONMENT "CMAKE_PREFIX_PATH=${prefix}")
 endif()
 # The version macros, from the installed headers, are this build's version.
 peri_build_and_test(install.version "${CMAKE_CURRENT_SOURCE_DIR}/version" "${work}/version"
   OPTIONS ${in_prefix} "-DPERI_EXPECTED_VERSION=${PROJECT_VERSION}")
-set_tests_properties(install.version PROPERTIES FIXTURES_REQUIRED peri_installed)
+set_tests_properties(install.version PROPERTIES FIXTURES_REQUIRED ${installed})
 
 # The package's version rule, as a consumer meets it: 1.0 is met (above), 2.0 not.
 peri_build_and_test(install.find_package.rejects_2.0 "${examples}" "${work}/find_package_2.0"
   OPTIONS ${in_prefix} -DPERI_CONNECTOR_WANTED_VERSION=2.0)
-string(REPLACE "." "\\." version_pattern "${PROJECT_VERSION}")
+peri_regex_quote(version_pattern "${PROJECT_VERSION}")
 set_tests_properties(install.find_package.rejects_2.0 PROPERTIES
-  FIXTURES_REQUIRED peri_installed
+  FIXTURES_REQUIRED ${installed}
   PASS_REGULAR_EXPRESSION "compatible with requested version \"2\\.0\".*version: ${version_pattern}")
 
 # ---- pkg-config: one compiler command, as a user writes it (GCC-style
@@ -101,14 +106,14 @@ if(NOT MSVC)
     COMMAND "${CMAKE_COMMAND}" "-DPREFIX=${prefix}"
       "-DFORBIDDEN=${PROJECT_SOURCE_DIR}\;${PROJECT_BINARY_DIR}" "-DSTRIP=${strip}"
       -P "${CMAKE_CURRENT_SOURCE_DIR}/check_tree.cmake")
-  set_tests_properties(install.no_build_paths PROPERTIES FIXTURES_REQUIRED peri_consumer_installed)
+  set_tests_properties(install.no_build_paths PROPERTIES FIXTURES_REQUIRED ${consumer_installed})
 endif()
 
 # ---- the tree moved elsewhere: it runs there, and consumers build against it
 add_test(NAME install.move
   COMMAND "${CMAKE_COMMAND}" -E copy_directory "${prefix}" "${moved}")
 set_tests_properties(install.move PROPERTIES
-  FIXTURES_REQUIRED peri_consumer_installed FIXTURES_SETUP peri_moved)
+  FIXTURES_REQUIRED ${consumer_installed} FIXTURES_SETUP ${moved_fixture})
 peri_run_and_compare(install.moved.run "${moved}/bin/module_consumer${exe}"
   "${examples}/expected_output.txt")
 # Built against the moved tree; run from its build tree where the build
@@ -117,13 +122,11 @@ peri_consumer_options(in_moved "${moved}" DIR)
 if(CMAKE_CROSSCOMPILING)
   set(run_built "")
 else()
-  set(run_built TEST_COMMAND "${CMAKE_COMMAND}"
-    "-DPROGRAM=${work}/moved_find_package/${peri_config_dir}module_consumer"
-    "-DEXPECTED=${examples}/expected_output.txt"
-    -P "${PROJECT_SOURCE_DIR}/tests/run_and_compare.cmake")
+  set(run_built RUN "${work}/moved_find_package/${peri_config_dir}module_consumer"
+    "${examples}/expected_output.txt")
 endif()
 peri_build_and_test(install.moved.find_package "${examples}" "${work}/moved_find_package"
   OPTIONS ${in_moved} ${run_built})
 set_tests_properties(install.moved.run install.moved.find_package
-  PROPERTIES FIXTURES_REQUIRED peri_moved)
+  PROPERTIES FIXTURES_REQUIRED ${moved_fixture})
 

@@ -7,6 +7,7 @@
 if(WIN32)
   add_executable(read_version read_version.cpp)
   peri_target_defaults(read_version)
+  peri_tree(install _ installed)
   get_target_property(vek_lang_version PeriConnector::vek_lang VERSION)
   set(product_version "${PROJECT_VERSION}")
   foreach(case
@@ -28,26 +29,11 @@ if(WIN32)
     set(expected "${work}/version_resource/$<CONFIG>/${name}.txt")
     configure_file(version_resource.txt.in "${work}/version_resource/${name}.txt.in" @ONLY)
     file(GENERATE OUTPUT "${expected}" INPUT "${work}/version_resource/${name}.txt.in")
-    add_test(NAME install.version_resource.${name}
-      COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:read_version>"
-        "-DARGS=${prefix}/bin/${file_name}" "-DEXPECTED=${expected}"
-        "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
-        -P "${PROJECT_SOURCE_DIR}/tests/run_and_compare.cmake")
+    peri_run_and_compare(install.version_resource.${name} "$<TARGET_FILE:read_version>"
+      "${expected}" ARGS "${prefix}/bin/${file_name}" BUILD_EMULATOR)
     set_tests_properties(install.version_resource.${name} PROPERTIES
-      FIXTURES_REQUIRED peri_installed)
+      FIXTURES_REQUIRED ${installed})
   endforeach()
-endif()
-
-# The tools that read a Windows build's PE files: the toolchain's own for
-# MinGW-w64, LLVM's beside the linker for MSVC (clang-cl's, or Visual
-# Studio's Clang tools).
-if(MSVC)
-  get_filename_component(peri_linker_dir "${CMAKE_LINKER}" DIRECTORY)
-  find_program(PERI_LLVM_READOBJ NAMES llvm-readobj HINTS "${peri_linker_dir}")
-  find_program(PERI_LLVM_PDBUTIL NAMES llvm-pdbutil HINTS "${peri_linker_dir}")
-  find_program(PERI_PE_OBJDUMP NAMES llvm-objdump HINTS "${peri_linker_dir}")
-elseif(MINGW)
-  set(PERI_PE_OBJDUMP "${CMAKE_OBJDUMP}")
 endif()
 
 # ---- the symbol files: in the installed tree (every component), and from
@@ -72,12 +58,12 @@ if(WIN32)
   add_test(NAME package.unpack_symbols
     COMMAND "${CMAKE_COMMAND}" "-DARCHIVE=${work}/packages/${peri_symbols_package_file}"
       "-DDESTINATION=${unpacked}" -DKEEP=ON -P "${CMAKE_CURRENT_SOURCE_DIR}/unpack.cmake")
+  peri_tree(package _ unpacked_fixture)
+  peri_tree(package_symbols _ symbols_fixture)
   set_tests_properties(package.unpack_symbols PROPERTIES
-    FIXTURES_REQUIRED peri_unpacked FIXTURES_SETUP peri_unpacked_symbols)
-  # The main archive is checked for debug information before the symbols join it.
-  if(TEST package.stripped)
-    set_tests_properties(package.unpack_symbols PROPERTIES DEPENDS package.stripped)
-  endif()
+    FIXTURES_REQUIRED ${unpacked_fixture} FIXTURES_SETUP ${symbols_fixture})
+  # The main archive is checked (for debug information) before the symbols join it.
+  peri_tree_writer(package package.unpack_symbols)
   if(symbol_tools)
     foreach(tree install package)
       if(tree STREQUAL "install")
@@ -108,7 +94,7 @@ elseif(WIN32)
         -P "${CMAKE_CURRENT_SOURCE_DIR}/check_dll_characteristics.cmake")
     set_tests_properties(${tree}.dll_characteristics PROPERTIES FIXTURES_REQUIRED ${fixture})
     # Before a consumer installs its own DLL into the tree.
-    set_property(TEST ${tree}.find_package APPEND PROPERTY DEPENDS ${tree}.dll_characteristics)
+    peri_tree_check(${tree} ${tree}.dll_characteristics)
   endforeach()
 endif()
 
@@ -123,14 +109,15 @@ if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine-run\\.sh$")
   if(MINGW)
     list(APPEND dlls "libstdc++-6.dll|libstdc++-6.dll")
   endif()
+  peri_tree(install_consumer tree fixture)
   foreach(case IN LISTS dlls)
     string(REGEX MATCH "^([^|]+)\\|(.+)$" _ "${case}")
     set(dll "${CMAKE_MATCH_1}")
     add_test(NAME install.missing_dll.${dll}
-      COMMAND "${CMAKE_COMMAND}" "-DTREE=${prefix}" "-DCOPY=${work}/missing_${dll}"
+      COMMAND "${CMAKE_COMMAND}" "-DTREE=${tree}" "-DCOPY=${work}/missing_${dll}"
         "-DREMOVE=bin/${CMAKE_MATCH_2}" -DPROGRAM=bin/module_consumer.exe
         "-DRUNNER=${installed_emulator}" -P "${CMAKE_CURRENT_SOURCE_DIR}/check_missing_dll.cmake")
-    set_tests_properties(install.missing_dll.${dll} PROPERTIES FIXTURES_REQUIRED peri_consumer_installed)
+    set_tests_properties(install.missing_dll.${dll} PROPERTIES FIXTURES_REQUIRED ${fixture})
   endforeach()
 endif()
 
