@@ -40,7 +40,7 @@ peri_expect_configure(install.find_package.other_platform Error "${find_only}"
 foreach(languages NONE CXX)
   add_test(NAME install.find_package.languages_${languages}
     COMMAND "${CMAKE_COMMAND}" --fresh -S "${find_only}" -B "${work}/find_only_${languages}"
-      -G "${CMAKE_GENERATOR}" ${in_prefix} -DPERI_FIND_LANGUAGES=${languages})
+      -G "${CMAKE_GENERATOR}" ${in_prefix} ${peri_nested_config_options} -DPERI_FIND_LANGUAGES=${languages})
   set_tests_properties(install.find_package.languages_${languages} PROPERTIES
     FIXTURES_REQUIRED ${installed})
 endforeach()
