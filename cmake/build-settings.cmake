@@ -41,6 +41,15 @@ if(MSVC)
   endforeach()
 endif()
 
+# The PDB's checksums of the sources by SHA-256, not MD5: cl.exe's
+# /ZH:SHA_256. clang-cl 14 accepts that option and ignores it (its PDBs keep
+# MD5), so a clang-cl gets the hash only where it takes it as its own
+# -gsrc-hash=sha256.
+if(MSVC AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "MSVC")
+  include(CheckCXXCompilerFlag)
+  check_cxx_compiler_flag(/clang:-gsrc-hash=sha256 PERI_CLANG_CL_SOURCE_HASH_SHA256)
+endif()
+
 # C++17 without extensions, the project's warning set (for C++ sources: the
 # RC compiler of a DLL's version resource takes none of it), and hidden
 # symbols by default so that a shared library exports only what it marks.
@@ -63,6 +72,26 @@ function(peri_target_defaults target)
   # the linker's defaults, which may change.
   if(MSVC)
     target_link_options(${target} PRIVATE /DYNAMICBASE /HIGHENTROPYVA /NXCOMPAT)
+    # What Windows' secure development checks read from a shipped image, in
+    # every configuration, beside the /GS stack cookie (the compiler's
+    # default, kept):
+    #  - Control Flow Guard (/guard:cf, compile and link): indirect calls
+    #    go through the loader's check, and the image lists its valid call
+    #    targets;
+    #  - /CETCOMPAT: marked compatible with CET shadow stacks, so a
+    #    process that enforces them for every module loads it;
+    #  - /PDBALTPATH:%_PDB%: the debug directory names the PDB by its file
+    #    name alone, not by the build tree's path (the linker expands
+    #    %_PDB%);
+    #  - SHA-256 checksums of the sources in the PDB (above).
+    # Not for the RC compiler of the version resource.
+    target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:/guard:cf>")
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "MSVC")
+      target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:/ZH:SHA_256>")
+    elseif(PERI_CLANG_CL_SOURCE_HASH_SHA256)
+      target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:/clang:-gsrc-hash=sha256>")
+    endif()
+    target_link_options(${target} PRIVATE /guard:cf /CETCOMPAT /PDBALTPATH:%_PDB%)
   elseif(MINGW)
     target_link_options(${target} PRIVATE "LINKER:--dynamicbase,--high-entropy-va,--nxcompat")
   endif()
