@@ -115,7 +115,8 @@ configure_package_config_file(
   "${CMAKE_CURRENT_LIST_DIR}/package/PeriConnectorConfig.cmake.in"
   "${PROJECT_BINARY_DIR}/package/PeriConnectorConfig.cmake"
   INSTALL_DESTINATION "${peri_package_dir}"
-  PATH_VARS peri_toolchain_dir)
+  PATH_VARS peri_toolchain_dir
+  NO_CHECK_REQUIRED_COMPONENTS_MACRO)
 write_basic_package_version_file(
   "${PROJECT_BINARY_DIR}/package/PeriConnectorConfigVersion.cmake"
   COMPATIBILITY SameMajorVersion)
