@@ -9,7 +9,9 @@ DbC::~DbC() = default;
 
 void Assertion::fatal(const char* /*component*/, const char* /*file*/, const char* /*function*/,
                       std::int32_t /*line*/, const char* message) {
-  std::fprintf(stderr, "reported: %s\n", message);
+  std::fputs("reported: ", stderr);
+  std::fputs(message, stderr);
+  std::fputc('\n', stderr);
   std::fflush(stderr);
 }
 
