@@ -1,9 +1,11 @@
 # Checks that no installed file names a path of the build machine: the
 # source and build trees and the prefix itself (a relocatable tree names
 # none). Libraries and programs are checked without their debug information,
-# which records where they were compiled.
+# which records where they were compiled: through STRIP (GNU strip), or as
+# they are where STRIP is empty (MSVC's keep it in their PDBs, which are
+# passed over, as symbol files record where their code was compiled).
 #
-#   cmake -DPREFIX=<prefix> -DFORBIDDEN=<path;...> -DSTRIP=<strip> -P check_tree.cmake
+#   cmake -DPREFIX=<prefix> -DFORBIDDEN=<path;...> [-DSTRIP=<strip>] -P check_tree.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../regex_quote.cmake")
 file(GLOB_RECURSE files LIST_DIRECTORIES false "${PREFIX}/*")
@@ -15,7 +17,7 @@ list(APPEND FORBIDDEN "${PREFIX}")
 set(stripped "${PREFIX}.stripped")
 set(found "")
 foreach(file IN LISTS files)
-  if(IS_SYMLINK "${file}")
+  if(IS_SYMLINK "${file}" OR file MATCHES "\\.pdb$")
     continue()
   endif()
   file(READ "${file}" magic LIMIT 8 HEX)
@@ -23,7 +25,7 @@ foreach(file IN LISTS files)
     continue()
   endif()
   set(scanned "${file}")
-  if(magic MATCHES "^7f454c46" OR magic MATCHES "^4d5a")  # ELF, or a PE's "MZ"
+  if(STRIP AND (magic MATCHES "^7f454c46" OR magic MATCHES "^4d5a"))  # ELF, or a PE's "MZ"
     execute_process(COMMAND "${STRIP}" --strip-debug -o "${stripped}" "${file}"
       RESULT_VARIABLE status)
     if(NOT status EQUAL 0)

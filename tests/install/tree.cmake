@@ -94,20 +94,25 @@ endif()
 
 # ---- nothing installed names the machine it was built on (binaries are
 # read without their debug information, which GNU strip removes; MSVC keeps
-# it in PDB files, which are not installed)
-if(NOT MSVC)
-  if(CMAKE_CROSSCOMPILING)
-    set(strip "${CMAKE_STRIP}")
-  else()
-    find_program(PERI_STRIP NAMES strip REQUIRED)
-    set(strip "${PERI_STRIP}")
-  endif()
-  add_test(NAME install.no_build_paths
-    COMMAND "${CMAKE_COMMAND}" "-DPREFIX=${prefix}"
-      "-DFORBIDDEN=${PROJECT_SOURCE_DIR}\;${PROJECT_BINARY_DIR}" "-DSTRIP=${strip}"
-      -P "${CMAKE_CURRENT_SOURCE_DIR}/check_tree.cmake")
-  set_tests_properties(install.no_build_paths PROPERTIES FIXTURES_REQUIRED ${consumer_installed})
+# it in the PDBs, and its DLLs name theirs without a folder)
+if(MSVC)
+  set(strip "")
+elseif(CMAKE_CROSSCOMPILING)
+  set(strip "${CMAKE_STRIP}")
+else()
+  find_program(PERI_STRIP NAMES strip REQUIRED)
+  set(strip "${PERI_STRIP}")
 endif()
+add_test(NAME install.no_build_paths
+  COMMAND "${CMAKE_COMMAND}" "-DPREFIX=${prefix}"
+    "-DFORBIDDEN=${PROJECT_SOURCE_DIR}\;${PROJECT_BINARY_DIR}" "-DSTRIP=${strip}"
+    -P "${CMAKE_CURRENT_SOURCE_DIR}/check_tree.cmake")
+set_tests_properties(install.no_build_paths PROPERTIES FIXTURES_REQUIRED ${consumer_installed})
+# ---- nothing installed sends its reader to a document the tree lacks
+add_test(NAME install.document_links
+  COMMAND "${CMAKE_COMMAND}" "-DPREFIX=${prefix}"
+    -P "${CMAKE_CURRENT_SOURCE_DIR}/check_documents.cmake")
+set_tests_properties(install.document_links PROPERTIES FIXTURES_REQUIRED ${consumer_installed})
 
 # ---- the tree moved elsewhere: it runs there, and consumers build against it
 add_test(NAME install.move
