@@ -24,14 +24,7 @@
 #   cmake -DLLVM_READOBJ=<tool> -DLLVM_OBJDUMP=<tool> -DFILES=<list> -P check_hardening.cmake
 cmake_minimum_required(VERSION 3.25)
 
-function(run out)
-  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE output ERROR_VARIABLE error RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    list(JOIN ARGN " " command)
-    message(FATAL_ERROR "${command} failed (${status}):\n${error}")
-  endif()
-  set(${out} "${output}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/run_tool.cmake")
 
 # HEX & MASK is MASK.
 function(has_bits out hex mask)
@@ -53,7 +46,7 @@ foreach(entry IN LISTS FILES)
     list(APPEND errors "${image}: no such file")
     continue()
   endif()
-  run(dump "${LLVM_READOBJ}" --file-headers --coff-load-config --coff-debug-directory "${image}")
+  peri_run_tool(dump "${LLVM_READOBJ}" --file-headers --coff-load-config --coff-debug-directory "${image}")
   set(missing "")
 
   # The optional header's DLL characteristics, the flags before the stack sizes.
@@ -90,7 +83,7 @@ foreach(entry IN LISTS FILES)
       endif()
     endforeach()
     list(JOIN pointers "|" pointers)
-    run(code "${LLVM_OBJDUMP}" -d --no-show-raw-insn "${image}")
+    peri_run_tool(code "${LLVM_OBJDUMP}" -d --no-show-raw-insn "${image}")
     if(NOT pointers OR NOT code MATCHES "# 0x0*(${pointers})\n")
       list(APPEND missing "code that calls through Control Flow Guard's check")
     endif()
