@@ -4,9 +4,8 @@
 // "<operation> | <message>". With --default-report it makes Get fail under
 // the default report handler instead, which writes its line and aborts.
 // readme_checks.cmake compares both with the README.
-#include <cstdio>
 #include <cstdint>
-#include <cstring>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -26,8 +25,8 @@ struct Reported {
 
 void Throw(const char* /*component*/, const char* /*file*/, const char* function,
            std::int32_t /*line*/, const char* message) {
-  const char* last = std::strrchr(function, ':');
-  throw Reported{last != nullptr ? last + 1 : function, message};
+  const std::string name = function;
+  throw Reported{name.substr(name.rfind(':') + 1), message};
 }
 
 class Plain final : public IPeriRemInfo {};
@@ -47,16 +46,19 @@ template <typename Call>
 void Report(Call call) {
   try {
     call();
-    std::printf("no report\n");
+    std::fputs("no report\n", stdout);
   } catch (const Reported& reported) {
-    std::printf("%s | %s\n", reported.operation.c_str(), reported.message.c_str());
+    const std::string line = reported.operation + " | " + reported.message + "\n";
+    std::fputs(line.c_str(), stdout);
   }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--default-report") == 0) {
+  // argv is main's C array; there is no other way to read it.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+  if (argc == 2 && std::string(argv[1]) == "--default-report") {
     (void)PeriConnector::GetIPeriRemInfo();
     return 0;
   }
