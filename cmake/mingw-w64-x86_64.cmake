@@ -10,8 +10,18 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(PERI_MINGW_TRIPLE x86_64-w64-mingw32)
+# The compiler found here, so that a machine without it is told what to
+# install, not only that a name is not on the PATH. (try_compile reads this
+# file again, with the same PATH.)
+find_program(PERI_MINGW_CXX NAMES ${PERI_MINGW_TRIPLE}-g++-posix)
+if(NOT PERI_MINGW_CXX)
+  message(FATAL_ERROR "${PERI_MINGW_TRIPLE}-g++-posix, the MinGW-w64 compiler of this "
+    "toolchain file, is not on the PATH. Debian's package g++-mingw-w64-x86-64-posix "
+    "brings it; from a clone of the connector, bash scripts/install-deps.sh --all "
+    "installs it with Wine.")
+endif()
 set(CMAKE_C_COMPILER ${PERI_MINGW_TRIPLE}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${PERI_MINGW_TRIPLE}-g++-posix)
+set(CMAKE_CXX_COMPILER "${PERI_MINGW_CXX}")
 set(CMAKE_RC_COMPILER ${PERI_MINGW_TRIPLE}-windres)
 
 # Libraries, headers and packages come from the toolchain's own root, never

@@ -42,7 +42,10 @@
 ///   its own module is unloaded, or the release calls into unmapped code.
 ///   Linux built with GCC can hide this mistake: `dlclose` leaves a library
 ///   that carries a GNU unique symbol (`std::make_shared` can give a provider
-///   one) mapped, where Windows' `FreeLibrary` unmaps the DLL.
+///   one; `readelf --dyn-syms` shows `UNIQUE`) mapped, where Windows'
+///   `FreeLibrary` unmaps the DLL and the program crashes at the last drop.
+///   A provider built with `-fno-gnu-unique` (GCC), or with Clang, shows the
+///   mistake on Linux too.
 /// - At process exit the order in which the modules' static objects are
 ///   destroyed decides where a still-deposited object dies. A module is
 ///   normally torn down before the libraries it links, so the object of a

@@ -1,13 +1,35 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever this machine lacks to build and
-# test the project. Packages already present are left alone.
-#
-#   bash scripts/install-deps.sh          # build, test and run the demo with GCC
-#   bash scripts/install-deps.sh --all    # every configuration CI runs
+# test the project. Packages already present are left alone. An argument it
+# does not know is refused before anything is looked up: a misspelt --all
+# would otherwise skip MinGW-w64 and Wine without a word.
 set -euo pipefail
 
+usage() {
+  cat <<'USAGE'
+usage: bash scripts/install-deps.sh [--all | --help]
+  (none)  what the default preset needs: build, test and run the demo with GCC
+  --all   what every configuration CI runs needs as well: Clang with libc++,
+          Valgrind, MinGW-w64 and Wine, the lint tools, Doxygen, the MSVC-ABI build
+  --help  print this and exit
+USAGE
+}
+
+all=false
+for argument in "$@"; do
+  case "$argument" in
+    --all) all=true ;;
+    --help | -h) usage; exit 0 ;;
+    *)
+      echo "install-deps: unknown argument: $argument" >&2
+      usage >&2
+      exit 2
+      ;;
+  esac
+done
+
 packages=(cmake ninja-build g++ binutils libgtest-dev pkgconf abigail-tools git)
-if [[ "${1:-}" == "--all" ]]; then
+if [[ "$all" == true ]]; then
   packages+=(
     clang libc++-dev libc++abi-dev          # Clang with libc++
     valgrind                                # memcheck

@@ -12,7 +12,10 @@
 # when a build or test preset is offered where its configure preset is not
 # (or the reverse: CMake 3.25 lists them by their own condition); and when a
 # workflow's steps are not all offered on the same hosts (workflow presets
-# have no condition of their own and are listed everywhere). With LISTED,
+# have no condition of their own and are listed everywhere); and, as every
+# host lists every workflow, when a workflow's display name does not begin
+# with the hosts it runs on ("Linux: ...", "Windows: ...", "Linux, Windows:
+# ..."), HOST among them exactly when its steps are offered there. With LISTED,
 # HOST is this host and the lists must be those `cmake --list-presets=all`
 # prints.
 
@@ -219,6 +222,16 @@ foreach(name IN LISTS workflow.names)
     list(APPEND failures "workflow ${name} mixes steps offered on ${HOST} with steps that are not")
   elseif(states)
     list(APPEND on_host.workflow "${name}")
+  endif()
+  member(display "${workflow.${name}}" displayName)
+  set(hosts "")
+  if(display MATCHES "^([A-Za-z, ]+): ")
+    string(REPLACE ", " ";" hosts "${CMAKE_MATCH_1}")
+  endif()
+  if(states AND NOT HOST IN_LIST hosts)
+    list(APPEND failures "workflow ${name} runs on ${HOST}, but its display name \"${display}\" does not begin with ${HOST}")
+  elseif(NOT states AND HOST IN_LIST hosts)
+    list(APPEND failures "workflow ${name} cannot run on ${HOST}, but its display name \"${display}\" names it")
   endif()
 endforeach()
 
