@@ -102,7 +102,7 @@ endif()
 # started again: the connector, and the C++ runtime that only the tree brings
 # of a MinGW-w64 build (the runner's --no-mingw-runtime must keep MinGW's
 # copy out of reach)
-if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine-run\\.sh$")
+if(PERI_TEST_UNDER_WINE)
   # The test is named after the DLL's plain name, the file removed is the
   # configuration's (Debug's peri_connectord.dll).
   set(dlls "peri_connector.dll|$<TARGET_FILE_NAME:peri_connector>")
