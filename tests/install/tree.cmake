@@ -34,10 +34,10 @@ set_tests_properties(install.find_package.run PROPERTIES FIXTURES_REQUIRED ${con
 
 # The prefix given in the environment alone, as a shell or an IDE sets it:
 # the tree's toolchain file searches it as it searches the variable's.
-if(peri_installed_toolchain)
+if(installed_toolchain)
   peri_build_and_test(install.find_package.environment "${examples}"
     "${work}/find_package_environment"
-    OPTIONS "-DCMAKE_TOOLCHAIN_FILE=${prefix}/${peri_installed_toolchain}")
+    OPTIONS "-DCMAKE_TOOLCHAIN_FILE=${prefix}/${installed_toolchain}")
   set_tests_properties(install.find_package.environment PROPERTIES
     FIXTURES_REQUIRED ${installed} ENVIRONMENT "CMAKE_PREFIX_PATH=${prefix}")
 endif()
