@@ -1,6 +1,7 @@
 # The installed tree, stripped as BUILDING.md installs it: its components,
-# consumers built against it with find_package and with pkg-config, and the
-# tree moved elsewhere.
+# consumers built against it with find_package and with pkg-config, no
+# installed file that names a build path or a document the tree lacks, and
+# the tree moved elsewhere.
 
 peri_tree(install _ installed)
 peri_tree(install_consumer _ consumer_installed)
