@@ -66,7 +66,5 @@ if(CMAKE_CROSSCOMPILING AND MINGW AND CMAKE_TOOLCHAIN_FILE)
       DESTINATION "${peri_toolchain_dir}" COMPONENT Development)
     install(PROGRAMS "${PROJECT_SOURCE_DIR}/cmake/wine-run.sh"
       DESTINATION "${peri_toolchain_dir}" COMPONENT Development)
-    # For the tests: where it is in the tree.
-    set(peri_installed_toolchain "${peri_toolchain_dir}/mingw-w64-x86_64.cmake")
   endif()
 endif()

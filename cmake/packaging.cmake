@@ -15,11 +15,9 @@ if(WIN32)
   # toolchain file as x86_64: one name for both.
   string(REGEX REPLACE "^(AMD64|amd64|x64)$" "x86_64" peri_processor "${CMAKE_SYSTEM_PROCESSOR}")
   set(CPACK_SYSTEM_NAME windows-${peri_processor}-${peri_toolchain})
-  set(peri_package_extension zip)
 else()
   set(CPACK_GENERATOR TGZ)
   set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
-  set(peri_package_extension tar.gz)
 endif()
 string(TOLOWER "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME}"
   CPACK_PACKAGE_FILE_NAME)
@@ -27,8 +25,7 @@ string(TOLOWER "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME}"
 # symbols and debug information; `cpack -D CPACK_STRIP_FILES=OFF` keeps them.
 set(CPACK_STRIP_FILES ON)
 # A package of the Debug configuration is named <name>-debug (see
-# package/cpack-project-config.cmake.in); the tests name it by their
-# configuration.
+# package/cpack-project-config.cmake.in).
 get_property(peri_multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
 if(peri_multi_config)
   # What cpack packs without -C: the configuration a plain install takes.
@@ -42,9 +39,6 @@ endif()
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/package/cpack_project_config.cmake")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/package/cpack-project-config.cmake.in"
   "${CPACK_PROJECT_CONFIG_FILE}" @ONLY)
-# For the package's tests: the file and the folder it unpacks into.
-set(peri_package_root "${CPACK_PACKAGE_FILE_NAME}$<$<CONFIG:Debug>:-debug>")
-set(peri_package_file "${peri_package_root}.${peri_package_extension}")
 set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
 # One archive of the Runtime and Development components under the name
 # above, and on Windows one of the Symbols component beside it, named
@@ -54,9 +48,6 @@ set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_ARCHIVE_MAIN_FILE_NAME "${CPACK_PACKAGE_FILE_NAME}")
 set(CPACK_ARCHIVE_SYMBOLS_FILE_NAME "${CPACK_PACKAGE_FILE_NAME}-symbols")
-if(WIN32)
-  set(peri_symbols_package_file "${peri_package_root}-symbols.${peri_package_extension}")
-endif()
 include(CPack)
 cpack_add_component_group(Main)
 cpack_add_component(Runtime GROUP Main)

@@ -89,3 +89,18 @@ if(PERI_CONNECTOR_BUILD_TESTS)
   cmake_dependent_option(PERI_CONNECTOR_TEST_INSTALL
     "Test the installed tree and a host's own platform" ON PERI_CONNECTOR_INSTALL OFF)
 endif()
+
+# ---- the tests and benchmarks under Wine (tests/wine/)
+if(PERI_CONNECTOR_BUILD_TESTS OR PERI_CONNECTOR_BUILD_BENCHMARKS)
+  # The emulator runs the Windows programs under Wine, through cmake/wine-run.sh
+  # (or a script that hands its arguments on to it): a Windows build run by
+  # an emulator on a Unix host, by default. A toolchain file may say so in
+  # one line, set(PERI_TEST_UNDER_WINE ON CACHE BOOL "").
+  if(CMAKE_CROSSCOMPILING AND WIN32 AND CMAKE_HOST_UNIX AND CMAKE_CROSSCOMPILING_EMULATOR)
+    set(peri_under_wine_default ON)
+  else()
+    set(peri_under_wine_default OFF)
+  endif()
+  option(PERI_TEST_UNDER_WINE
+    "Test programs run under Wine through cmake/wine-run.sh, the emulator" ${peri_under_wine_default})
+endif()

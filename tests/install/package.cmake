@@ -7,7 +7,7 @@ add_test(NAME package.create
   COMMAND "${CMAKE_CPACK_COMMAND}" --config "${PROJECT_BINARY_DIR}/CPackConfig.cmake"
     -C $<CONFIG> -B "${work}/packages")
 add_test(NAME package.unpack
-  COMMAND "${CMAKE_COMMAND}" "-DARCHIVE=${work}/packages/${peri_package_file}"
+  COMMAND "${CMAKE_COMMAND}" "-DARCHIVE=${work}/packages/${package_file}"
     "-DDESTINATION=${unpacked}" -P "${CMAKE_CURRENT_SOURCE_DIR}/unpack.cmake")
 peri_tree(package _ unpacked_fixture)
 set_tests_properties(package.create package.unpack PROPERTIES FIXTURES_SETUP ${unpacked_fixture})

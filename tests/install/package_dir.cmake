@@ -55,10 +55,10 @@ endforeach()
 # toolchain file's.
 set(tree "${work}/package_dir/share_peri_connector/prefix")
 set(words "PeriConnector ${PROJECT_VERSION} in ${tree} is built for ${built_for}")
-if(peri_installed_toolchain)
+if(installed_toolchain)
   string(APPEND words ", but this project builds for ${other_system}. Name a tree built for "
     "${other_system}, or build this project with the toolchain file the package brings: "
-    "-DCMAKE_TOOLCHAIN_FILE=${tree}/${peri_installed_toolchain}")
+    "-DCMAKE_TOOLCHAIN_FILE=${tree}/${installed_toolchain}")
 endif()
 peri_expect_configure(install.package_dir.share_peri_connector.other_platform Error
   "${find_only}" "${words}"

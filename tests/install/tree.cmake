@@ -1,6 +1,7 @@
 # The installed tree, stripped as BUILDING.md installs it: its components,
-# consumers built against it with find_package and with pkg-config, and the
-# tree moved elsewhere.
+# consumers built against it with find_package and with pkg-config, no
+# installed file that names a build path or a document the tree lacks, and
+# the tree moved elsewhere.
 
 peri_tree(install _ installed)
 peri_tree(install_consumer _ consumer_installed)
@@ -34,10 +35,10 @@ set_tests_properties(install.find_package.run PROPERTIES FIXTURES_REQUIRED ${con
 
 # The prefix given in the environment alone, as a shell or an IDE sets it:
 # the tree's toolchain file searches it as it searches the variable's.
-if(peri_installed_toolchain)
+if(installed_toolchain)
   peri_build_and_test(install.find_package.environment "${examples}"
     "${work}/find_package_environment"
-    OPTIONS "-DCMAKE_TOOLCHAIN_FILE=${prefix}/${peri_installed_toolchain}")
+    OPTIONS "-DCMAKE_TOOLCHAIN_FILE=${prefix}/${installed_toolchain}")
   set_tests_properties(install.find_package.environment PROPERTIES
     FIXTURES_REQUIRED ${installed} ENVIRONMENT "CMAKE_PREFIX_PATH=${prefix}")
 endif()

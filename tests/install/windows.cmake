@@ -56,7 +56,7 @@ if(WIN32)
     message(STATUS "No llvm-readobj and llvm-pdbutil: the PDB tests are left out")
   endif()
   add_test(NAME package.unpack_symbols
-    COMMAND "${CMAKE_COMMAND}" "-DARCHIVE=${work}/packages/${peri_symbols_package_file}"
+    COMMAND "${CMAKE_COMMAND}" "-DARCHIVE=${work}/packages/${symbols_package_file}"
       "-DDESTINATION=${unpacked}" -DKEEP=ON -P "${CMAKE_CURRENT_SOURCE_DIR}/unpack.cmake")
   peri_tree(package _ unpacked_fixture)
   peri_tree(package_symbols _ symbols_fixture)
@@ -102,7 +102,7 @@ endif()
 # started again: the connector, and the C++ runtime that only the tree brings
 # of a MinGW-w64 build (the runner's --no-mingw-runtime must keep MinGW's
 # copy out of reach)
-if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine-run\\.sh$")
+if(PERI_TEST_UNDER_WINE)
   # The test is named after the DLL's plain name, the file removed is the
   # configuration's (Debug's peri_connectord.dll).
   set(dlls "peri_connector.dll|$<TARGET_FILE_NAME:peri_connector>")

@@ -5,7 +5,7 @@
 # live as long as it. Their output goes to wine.log in the prefix: ctest
 # would wait for the end of any pipe of a test's that they held open.
 #
-#   cmake -DWINESERVER=<path> -DRUNNER=<list> -P wine-server.cmake
+#   cmake -DWINESERVER=<path> -DRUNNER=<list> -P start_server.cmake
 cmake_minimum_required(VERSION 3.25)
 set(prefix "$ENV{WINEPREFIX}")
 if(prefix STREQUAL "")
