@@ -80,9 +80,13 @@ if(WIN32 AND PERI_CONNECTOR_INSTALL_RUNTIME)
       file(GLOB peri_crt_dirs LIST_DIRECTORIES true "${MSVC_REDIST_DIR}/${peri_arch}/Microsoft.VC*.CRT")
     endif()
     if(NOT peri_crt_dirs)
+      if(MSVC_REDIST_DIR)
+        set(peri_why "MSVC_REDIST_DIR (${MSVC_REDIST_DIR}) holds no ${peri_arch}/Microsoft.VC*.CRT folder")
+      else()
+        set(peri_why "MSVC_REDIST_DIR is not set")
+      endif()
       message(FATAL_ERROR "No Visual C++ redistributable folder for the runtime DLLs that the "
-        "installed tree ships: MSVC_REDIST_DIR (${MSVC_REDIST_DIR}) holds no "
-        "${peri_arch}/Microsoft.VC*.CRT folder. Give -DMSVC_REDIST_DIR=<Visual Studio's "
+        "installed tree ships: ${peri_why}. Give -DMSVC_REDIST_DIR=<Visual Studio's "
         "VC/Redist/MSVC/<version> folder>, or -DPERI_CONNECTOR_INSTALL_RUNTIME=OFF to ship "
         "no runtime.")
     endif()
