@@ -90,24 +90,29 @@ if(WIN32 AND PERI_CONNECTOR_INSTALL_RUNTIME)
         "VC/Redist/MSVC/<version> folder>, or -DPERI_CONNECTOR_INSTALL_RUNTIME=OFF to ship "
         "no runtime.")
     endif()
-    # The imports are read on a Windows host with Visual Studio's dumpbin,
-    # as CMake finds it, elsewhere with GNU's objdump (Debian's reads PE
-    # files, as MinGW-w64's does), whose output CMake parses: LLVM 14's
-    # llvm-objdump indents it otherwise, and CMake 3.25 then reads no
-    # imports at all.
+    # The imports are read on a Windows host with Visual Studio's dumpbin
+    # (beside cl's linker, or on a developer prompt's PATH), elsewhere with
+    # GNU's objdump (Debian's reads PE files, as MinGW-w64's does), whose
+    # output CMake parses: LLVM 14's llvm-objdump indents it otherwise, and
+    # CMake 3.25 then reads no imports at all.
+    get_filename_component(peri_linker_dir "${CMAKE_LINKER}" DIRECTORY)
     if(CMAKE_HOST_WIN32)
-      set(peri_runtime_tool "dumpbin")
-      set(peri_runtime_command "")
+      find_program(PERI_DUMPBIN NAMES dumpbin HINTS "${peri_linker_dir}")
+      set(peri_reader PERI_DUMPBIN)
+      set(peri_runtime_tool dumpbin)
+      set(peri_reader_package "Visual Studio's C++ tools")
     else()
       find_program(PERI_GNU_OBJDUMP NAMES objdump x86_64-w64-mingw32-objdump)
-      if(NOT PERI_GNU_OBJDUMP)
-        message(FATAL_ERROR "No GNU objdump (Debian: binutils) to read the DLLs' imports for "
-          "the Visual C++ runtime that the installed tree ships: give "
-          "-DPERI_GNU_OBJDUMP=<path>, or -DPERI_CONNECTOR_INSTALL_RUNTIME=OFF to ship no runtime.")
-      endif()
-      set(peri_runtime_tool "objdump")
-      set(peri_runtime_command "${PERI_GNU_OBJDUMP}")
+      set(peri_reader PERI_GNU_OBJDUMP)
+      set(peri_runtime_tool objdump)
+      set(peri_reader_package "Debian: binutils")
     endif()
+    if(NOT ${peri_reader})
+      message(FATAL_ERROR "No ${peri_runtime_tool} (${peri_reader_package}) to read the DLLs' "
+        "imports for the Visual C++ runtime that the installed tree ships: give "
+        "-D${peri_reader}=<path>, or -DPERI_CONNECTOR_INSTALL_RUNTIME=OFF to ship no runtime.")
+    endif()
+    set(peri_runtime_command "${${peri_reader}}")
     set(peri_runtime_dirs "")
     foreach(dir IN LISTS peri_crt_dirs)
       string(APPEND peri_runtime_dirs " \"${dir}\"")
