@@ -53,17 +53,73 @@ endif()
 
 # On Windows, the C++ runtime DLLs the libraries import, into bin/ with the
 # Runtime component (PERI_CONNECTOR_INSTALL_RUNTIME), so that the installed
-# tree runs on its own.
+# tree runs on its own. Either toolchain's are found the same way: CMake reads
+# the DLLs' PE imports, and those of each DLL found in turn, in the folders
+# given below (package/install-runtime.cmake.in), so that the tree ships what
+# its DLLs import and nothing else; Windows' own DLLs stay unresolved, left
+# to the system.
 if(WIN32 AND PERI_CONNECTOR_INSTALL_RUNTIME)
+  set(peri_runtime_msvc OFF)
   if(MSVC)
-    # The Visual C++ redistributable's DLLs, as CMake's own module knows them.
-    set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION "${CMAKE_INSTALL_BINDIR}")
-    set(CMAKE_INSTALL_SYSTEM_RUNTIME_COMPONENT Runtime)
-    include(InstallRequiredSystemLibraries)
+    set(peri_runtime_msvc ON)
+    # The Visual C++ redistributable's folder, in Visual Studio's
+    # VC/Redist/MSVC/<version> layout (CMake's MSVC_REDIST_DIR): given, or on
+    # a Windows host found where CMake's own module finds it (a Linux host
+    # has no Visual Studio for it to ask). Only its <arch>/Microsoft.VC*.CRT
+    # DLLs are shipped: they are the ones Microsoft lets a program carry.
+    # The debug runtime (msvcp140d.dll, vcruntime140d.dll, ucrtbased.dll) is
+    # not among them, so a tree whose DLLs import it ships none, and the
+    # Universal CRT (ucrtbase.dll, api-ms-win-crt-*) is the system's.
+    if(NOT MSVC_REDIST_DIR AND CMAKE_HOST_WIN32)
+      set(CMAKE_INSTALL_SYSTEM_RUNTIME_LIBS_SKIP TRUE)
+      include(InstallRequiredSystemLibraries)
+    endif()
+    string(TOLOWER "${MSVC_CXX_ARCHITECTURE_ID}" peri_arch)
+    set(peri_crt_dirs "")
+    if(MSVC_REDIST_DIR)
+      file(GLOB peri_crt_dirs LIST_DIRECTORIES true "${MSVC_REDIST_DIR}/${peri_arch}/Microsoft.VC*.CRT")
+    endif()
+    if(NOT peri_crt_dirs)
+      if(MSVC_REDIST_DIR)
+        set(peri_why "MSVC_REDIST_DIR (${MSVC_REDIST_DIR}) holds no ${peri_arch}/Microsoft.VC*.CRT folder")
+      else()
+        set(peri_why "MSVC_REDIST_DIR is not set")
+      endif()
+      message(FATAL_ERROR "No Visual C++ redistributable folder for the runtime DLLs that the "
+        "installed tree ships: ${peri_why}. Give -DMSVC_REDIST_DIR=<Visual Studio's "
+        "VC/Redist/MSVC/<version> folder>, or -DPERI_CONNECTOR_INSTALL_RUNTIME=OFF to ship "
+        "no runtime.")
+    endif()
+    # The imports are read on a Windows host with Visual Studio's dumpbin
+    # (beside cl's linker, or on a developer prompt's PATH), elsewhere with
+    # GNU's objdump (Debian's reads PE files, as MinGW-w64's does), whose
+    # output CMake parses: LLVM 14's llvm-objdump indents it otherwise, and
+    # CMake 3.25 then reads no imports at all.
+    get_filename_component(peri_linker_dir "${CMAKE_LINKER}" DIRECTORY)
+    if(CMAKE_HOST_WIN32)
+      find_program(PERI_DUMPBIN NAMES dumpbin HINTS "${peri_linker_dir}")
+      set(peri_reader PERI_DUMPBIN)
+      set(peri_runtime_tool dumpbin)
+      set(peri_reader_package "Visual Studio's C++ tools")
+    else()
+      find_program(PERI_GNU_OBJDUMP NAMES objdump x86_64-w64-mingw32-objdump)
+      set(peri_reader PERI_GNU_OBJDUMP)
+      set(peri_runtime_tool objdump)
+      set(peri_reader_package "Debian: binutils")
+    endif()
+    if(NOT ${peri_reader})
+      message(FATAL_ERROR "No ${peri_runtime_tool} (${peri_reader_package}) to read the DLLs' "
+        "imports for the Visual C++ runtime that the installed tree ships: give "
+        "-D${peri_reader}=<path>, or -DPERI_CONNECTOR_INSTALL_RUNTIME=OFF to ship no runtime.")
+    endif()
+    set(peri_runtime_command "${${peri_reader}}")
+    set(peri_runtime_dirs "")
+    foreach(dir IN LISTS peri_crt_dirs)
+      string(APPEND peri_runtime_dirs " \"${dir}\"")
+    endforeach()
   else()
     # MinGW-w64: the DLLs found among the folders the compiler links from
-    # (its "libraries" search list), by reading the PE imports with the
-    # toolchain's objdump.
+    # (its "libraries" search list), read with the toolchain's objdump.
     execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-search-dirs
       OUTPUT_VARIABLE peri_search_dirs RESULT_VARIABLE peri_status)
     if(NOT peri_status EQUAL 0 OR NOT peri_search_dirs MATCHES "\nlibraries: =([^\n]*)")
@@ -81,14 +137,21 @@ if(WIN32 AND PERI_CONNECTOR_INSTALL_RUNTIME)
         string(APPEND peri_runtime_dirs " \"${dir}\"")
       endif()
     endforeach()
-    configure_file("${CMAKE_CURRENT_LIST_DIR}/package/install-runtime.cmake.in"
-      "${PROJECT_BINARY_DIR}/package/install-runtime.cmake.in" @ONLY)
-    file(GENERATE OUTPUT "${PROJECT_BINARY_DIR}/package/install_runtime-$<CONFIG>.cmake"
-      INPUT "${PROJECT_BINARY_DIR}/package/install-runtime.cmake.in")
-    # The DLLs with the Runtime component, their symbol files with Symbols.
-    set(peri_runtime_script "${PROJECT_BINARY_DIR}/package/install_runtime-$<CONFIG>.cmake")
-    install(CODE "set(peri_runtime_part DLLS)\ninclude(\"${peri_runtime_script}\")"
-      COMPONENT Runtime)
+    set(peri_runtime_tool "objdump")
+    set(peri_runtime_command "${CMAKE_OBJDUMP}")
+  endif()
+  configure_file("${CMAKE_CURRENT_LIST_DIR}/package/install-runtime.cmake.in"
+    "${PROJECT_BINARY_DIR}/package/install-runtime.cmake.in" @ONLY)
+  # One script per configuration: each reads its own DLLs' imports (a Debug
+  # build's name the debug runtime).
+  file(GENERATE OUTPUT "${PROJECT_BINARY_DIR}/package/install_runtime-$<CONFIG>.cmake"
+    INPUT "${PROJECT_BINARY_DIR}/package/install-runtime.cmake.in")
+  # The DLLs with the Runtime component; MinGW-w64's symbol files with
+  # Symbols (the redistributable has none).
+  set(peri_runtime_script "${PROJECT_BINARY_DIR}/package/install_runtime-$<CONFIG>.cmake")
+  install(CODE "set(peri_runtime_part DLLS)\ninclude(\"${peri_runtime_script}\")"
+    COMPONENT Runtime)
+  if(NOT MSVC)
     install(CODE "set(peri_runtime_part SYMBOLS)\ninclude(\"${peri_runtime_script}\")"
       COMPONENT Symbols)
   endif()

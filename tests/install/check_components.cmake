@@ -4,8 +4,12 @@
 # CONNECTOR is the connector's file name without prefix and suffix in the
 # configuration installed (peri_connector, or Debug's peri_connectord).
 #
-# Given RUNTIME_DLL (a Windows build that installs its C++ runtime), the
-# Runtime component holds that DLL of the runtime in bin/ too. Given SYMBOLS
+# Given RUNTIME_DLLS (a Windows build that installs its C++ runtime), the
+# Runtime component holds those DLLs of the runtime in bin/ too; given
+# NO_RUNTIME (a regular expression of file names), no file in its bin/
+# matches it. Given OBJDUMP and IMPORTED (a regular expression of DLL names),
+# every DLL so named that a DLL of its bin/ imports (`objdump -p`, GNU's or
+# LLVM's) is in bin/ too: the runtime ships what its DLLs import. Given SYMBOLS
 # (a regular expression), the Symbols component holds the connector's symbol
 # file in bin/ and nothing else, and the other two hold none.
 #
@@ -13,7 +17,8 @@
 # connector's file name without prefix and suffix (Debug's has a postfix).
 #
 #   cmake -DBUILD_DIR=<dir> -DWORK=<dir> -DCONFIG=<config> -DPACKAGE_DIR=<dir> -DCONNECTOR=<name>
-#         [-DRUNTIME_DLL=<name>] [-DSYMBOLS=<regex>] -P check_components.cmake
+#         [-DRUNTIME_DLLS=<name;...>] [-DNO_RUNTIME=<regex>] [-DOBJDUMP=<objdump> -DIMPORTED=<regex>]
+#         [-DSYMBOLS=<regex>] -P check_components.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../regex_quote.cmake")
 function(install_component component prefix)
@@ -51,9 +56,39 @@ expect(Runtime "${files}" "${development_only}" FALSE)
 if(SYMBOLS)
   expect(Runtime "${files}" "${SYMBOLS}" FALSE)
 endif()
-if(RUNTIME_DLL)
-  peri_regex_quote(dll_pattern "${RUNTIME_DLL}")
+foreach(dll IN LISTS RUNTIME_DLLS)
+  peri_regex_quote(dll_pattern "${dll}")
   expect(Runtime "${files}" "^bin/${dll_pattern}$" TRUE)
+endforeach()
+set(bin_names "${files}")
+list(FILTER bin_names INCLUDE REGEX "^bin/[^/]*$")
+list(TRANSFORM bin_names REPLACE "^bin/" "")
+if(NO_RUNTIME)
+  set(held "${bin_names}")
+  list(FILTER held INCLUDE REGEX "${NO_RUNTIME}")
+  if(held)
+    list(JOIN held ", " held)
+    list(APPEND errors "Runtime holds ${held}")
+  endif()
+endif()
+if(IMPORTED AND OBJDUMP)
+  set(dlls "${bin_names}")
+  list(FILTER dlls INCLUDE REGEX "\\.dll$")
+  foreach(dll IN LISTS dlls)
+    execute_process(COMMAND "${OBJDUMP}" -p "${WORK}/runtime/bin/${dll}"
+      OUTPUT_VARIABLE headers RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      list(APPEND errors "${OBJDUMP} -p cannot read bin/${dll}")
+    endif()
+    string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${headers}")
+    list(TRANSFORM imports REPLACE "^DLL Name: " "")
+    list(FILTER imports INCLUDE REGEX "${IMPORTED}")
+    foreach(import IN LISTS imports)
+      if(NOT import IN_LIST bin_names)
+        list(APPEND errors "Runtime lacks ${import}, which bin/${dll} imports")
+      endif()
+    endforeach()
+  endforeach()
 endif()
 
 install_component(Development "${WORK}/development")

@@ -1,15 +1,23 @@
 # Checks that every DLL in TREE/bin, the C++ runtime's included, is built
 # for ASLR (DYNAMIC_BASE), high-entropy 64-bit ASLR (HIGH_ENTROPY_VA) and DEP
 # (NX_COMPAT): the DllCharacteristics of its PE header, as `objdump -p`
-# (GNU's or LLVM's) prints them. REQUIRED names DLLs that must be there.
+# (GNU's or LLVM's) prints them. REQUIRED names DLLs that must be there,
+# ABSENT (a regular expression) those that must not.
 #
-#   cmake -DTREE=<dir> -DOBJDUMP=<objdump> -DREQUIRED=<dll;...> -P check_dll_characteristics.cmake
+#   cmake -DTREE=<dir> -DOBJDUMP=<objdump> -DREQUIRED=<dll;...> [-DABSENT=<regex>]
+#         -P check_dll_characteristics.cmake
 cmake_minimum_required(VERSION 3.25)
 file(GLOB dlls LIST_DIRECTORIES false "${TREE}/bin/*.dll")
 set(errors "")
 foreach(name IN LISTS REQUIRED)
   if(NOT EXISTS "${TREE}/bin/${name}")
     list(APPEND errors "${name} is not in ${TREE}/bin")
+  endif()
+endforeach()
+foreach(dll IN LISTS dlls)
+  get_filename_component(name "${dll}" NAME)
+  if(ABSENT AND name MATCHES "${ABSENT}")
+    list(APPEND errors "${name} is in ${TREE}/bin")
   endif()
 endforeach()
 foreach(dll IN LISTS dlls)

@@ -18,7 +18,9 @@ set_tests_properties(install.tree PROPERTIES DEPENDS install.clean)
 add_test(NAME install.components
   COMMAND "${CMAKE_COMMAND}" "-DBUILD_DIR=${PROJECT_BINARY_DIR}" "-DWORK=${work}/components"
     -DCONFIG=$<CONFIG> "-DCONNECTOR=$<TARGET_FILE_BASE_NAME:peri_connector>"
-    "-DRUNTIME_DLL=${runtime_dll}" "-DSYMBOLS=${symbol_files_pattern}"
+    "-DRUNTIME_DLLS=${runtime_dlls}" "-DNO_RUNTIME=${no_runtime}"
+    "-DIMPORTED=${imported_runtime}" "-DOBJDUMP=${PERI_PE_OBJDUMP}"
+    "-DSYMBOLS=${symbol_files_pattern}"
     "-DPACKAGE_DIR=${peri_package_dir}"
     -P "${CMAKE_CURRENT_SOURCE_DIR}/check_components.cmake")
 set_tests_properties(install.tree install.components PROPERTIES RESOURCE_LOCK ${build_install_lock})

@@ -85,12 +85,13 @@ endif()
 if(WIN32 AND NOT PERI_PE_OBJDUMP)
   message(STATUS "No llvm-objdump: the DllCharacteristics tests are left out")
 elseif(WIN32)
-  set(required_dlls $<TARGET_FILE_NAME:peri_connector> $<TARGET_FILE_NAME:PeriConnector::vek_lang> ${runtime_dll})
+  # The package holds the runtime that the installed tree holds.
+  set(required_dlls $<TARGET_FILE_NAME:peri_connector> $<TARGET_FILE_NAME:PeriConnector::vek_lang> ${runtime_dlls})
   foreach(tree install package)
     peri_tree(${tree} dir fixture)
     add_test(NAME ${tree}.dll_characteristics
       COMMAND "${CMAKE_COMMAND}" "-DTREE=${dir}" "-DOBJDUMP=${PERI_PE_OBJDUMP}"
-        "-DREQUIRED=${required_dlls}"
+        "-DREQUIRED=${required_dlls}" "-DABSENT=${no_runtime}"
         -P "${CMAKE_CURRENT_SOURCE_DIR}/check_dll_characteristics.cmake")
     set_tests_properties(${tree}.dll_characteristics PROPERTIES FIXTURES_REQUIRED ${fixture})
     # Before a consumer installs its own DLL into the tree.
