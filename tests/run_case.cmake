@@ -34,8 +34,11 @@ endforeach()
 execute_process(COMMAND "${CMAKE_COMMAND}" ${arguments}
   RESULT_VARIABLE actual_result OUTPUT_VARIABLE actual_stdout ERROR_VARIABLE actual_stderr)
 if(actual_result EQUAL 0 AND BUILD_TARGET)
-  execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BINARY}" --target "${BUILD_TARGET}"
-      --config "${CONFIG}"
+  set(config "")
+  if(NOT CONFIG STREQUAL "")
+    set(config --config "${CONFIG}")
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BINARY}" --target "${BUILD_TARGET}" ${config}
     RESULT_VARIABLE actual_result OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
   string(APPEND actual_stdout "${stdout}")
   string(APPEND actual_stderr "${stderr}")
