@@ -4,6 +4,7 @@
 # ---- a host code base with its own contract library and IPeriRemInfo, and
 # one with its own IPeriRemInfo only; one with its own contract library only
 # builds the examples and runs the demo, the others refuse the examples
+# (host_platform*.examples_refused, cases of host_refusals/: host_contract.cmake)
 foreach(owns both rem_info)
   if(owns STREQUAL "both")
     set(name host_platform)
@@ -14,11 +15,6 @@ foreach(owns both rem_info)
     OPTIONS ${build_toolchain} -DHOST_OWNS=${owns}
     RUN "${work}/host_${owns}/bin/${peri_config_dir}host_program${exe}"
       "${PROJECT_SOURCE_DIR}/tests/host_platform/expected_output.txt")
-  peri_build_and_test(${name}.examples_refused "${PROJECT_SOURCE_DIR}/tests/host_platform"
-    "${work}/host_${owns}_examples"
-    OPTIONS ${build_toolchain} -DHOST_OWNS=${owns} -DPERI_CONNECTOR_BUILD_EXAMPLES=ON)
-  set_tests_properties(${name}.examples_refused PROPERTIES PASS_REGULAR_EXPRESSION
-    "PERI_CONNECTOR_BUILD_EXAMPLES builds a provider of the stand-in[ \n]+IPeriRemInfo")
 endforeach()
 peri_build_and_test(host_platform.lang "${PROJECT_SOURCE_DIR}/tests/host_platform" "${work}/host_lang"
   OPTIONS ${build_toolchain} -DHOST_OWNS=lang -DPERI_CONNECTOR_BUILD_EXAMPLES=ON

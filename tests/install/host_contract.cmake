@@ -11,24 +11,14 @@ peri_build_and_test(host_platform.lang_renamed "${host}" "${work}/host_lang_rena
   RUN "${work}/host_lang_renamed/bin/${peri_config_dir}host_program${exe}" "${host}/expected_output.txt")
 set_tests_properties(host_platform.lang_renamed PROPERTIES LABELS host_platform)
 
-# One that does not fit stops the build in a sentence of ours: a static
-# library when configuring, a header that declares another interface when
-# the connector compiles (connector/src/peri_contract.h).
-set(refused.static "PERI_CONNECTOR_CONTRACT_TARGET names host::lang, a static library (STATIC_LIBRARY). It must be a shared library, one for the process")
-# The other kinds of target that CMake records, in the same words.
-set(refused.object "an object library (OBJECT_LIBRARY). It must be a shared library, one for the process")
-set(refused.module "a module library (MODULE_LIBRARY). It must be a shared library, one for the process")
-set(refused.executable "an executable (EXECUTABLE). It must be a shared library, one for the process")
-set(refused.fatal_line_int64 "<vek_lang.h> must declare vek::lang::Assertion::fatal as a public static void function of (const char* component, const char* file, const char* function, std::int32_t line, const char* message)")
-set(refused.two_members "vek::lang::DbC must hold one boolean data member and nothing else")
-set(refused.no_default_constructor "vek::lang::DbC must have a public default constructor and destructor")
-foreach(variant static object module executable fatal_line_int64 two_members no_default_constructor)
-  set(name host_platform.lang_${variant}_refused)
-  peri_build_and_test(${name} "${host}" "${work}/host_lang_${variant}"
-    TARGET peri_connector OPTIONS ${build_toolchain} -DHOST_LANG=${variant})
-  peri_words_pattern(pattern "${refused.${variant}}")
-  set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${pattern}")
-endforeach()
+# One that does not fit stops the build in a sentence of ours: a static,
+# object or module library or an executable when configuring, a header that
+# declares another interface when the connector compiles
+# (connector/src/peri_contract.h). Each is a case file in host_refusals/
+# (peri_add_cases, ../CMakeLists.txt), with the refusals of embedding.cmake's
+# hosts.
+peri_add_cases("${CMAKE_CURRENT_SOURCE_DIR}/host_refusals" PREFIX host_platform.
+  SOURCE "${host}" OPTIONS ${project_options} ${build_toolchain})
 
 # ---- a parent with targets of its own called vek_lang and peri_rem_info
 # (made before it adds the connector): the stand-ins keep out of their way,
@@ -39,11 +29,8 @@ peri_build_and_test(configure.embedded.own_vek_lang "${embedded}" "${own}"
   OPTIONS ${build_toolchain} "-DPERI_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     "-DCMAKE_INSTALL_PREFIX=${own}_prefix" -DPARENT_OWN_VEK_LANG=ON -DPARENT_OWN_PERI_REM_INFO=ON
   RUN "${own}_prefix/bin/parent_app${exe}" "${examples}/pkg_config_minimal_expected_output.txt")
-# A parent's shared library vek_lang, made after the connector, would be a
-# second file of the stand-in's name: refused in words.
-peri_expect_configure(configure.embedded.own_vek_lang_file Error "${embedded}"
-  "is a shared library with the file name of the stand-in contract library that PeriConnector builds (vek_lang.dll, libvek_lang.so)"
-  ${build_toolchain} "-DPERI_SOURCE_DIR=${PROJECT_SOURCE_DIR}" -DPARENT_OWN_VEK_LANG=SHARED)
+# A parent's shared library vek_lang, made after the connector, is refused:
+# configure.embedded.own_vek_lang_file (../configure/embedded/).
 
 # ---- a parent's own CMAKE_INSTALL_RPATH is kept in the installed
 # libraries' run path, beside $ORIGIN (ELF only)

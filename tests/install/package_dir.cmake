@@ -48,20 +48,5 @@ foreach(case share_cmake share_peri_connector)
   set_tests_properties(${name}.run PROPERTIES FIXTURES_REQUIRED peri_package_dir_${case}_consumer)
 endforeach()
 
-
-# The configuration file computes the prefix from its own folder, one level
-# shallower here than lib/cmake/PeriConnector: a project built for another
-# platform is told the tree's true place, and in a MinGW-w64 tree the
-# toolchain file's.
-set(tree "${work}/package_dir/share_peri_connector/prefix")
-set(words "PeriConnector ${PROJECT_VERSION} in ${tree} is built for ${built_for}")
-if(installed_toolchain)
-  string(APPEND words ", but this project builds for ${other_system}. Name a tree built for "
-    "${other_system}, or build this project with the toolchain file the package brings: "
-    "-DCMAKE_TOOLCHAIN_FILE=${tree}/${installed_toolchain}")
-endif()
-peri_expect_configure(install.package_dir.share_peri_connector.other_platform Error
-  "${find_only}" "${words}"
-  ${other_platform} "-DPeriConnector_DIR=${tree}/share/peri_connector")
-set_tests_properties(install.package_dir.share_peri_connector.other_platform PROPERTIES
-  FIXTURES_REQUIRED peri_package_dir_share_peri_connector)
+# A project built for another platform, told the tree's true place: a case
+# of find_only/ (refusals.cmake).

@@ -48,14 +48,8 @@ endif()
 peri_build_and_test(install.version "${CMAKE_CURRENT_SOURCE_DIR}/version" "${work}/version"
   OPTIONS ${in_prefix} "-DPERI_EXPECTED_VERSION=${PROJECT_VERSION}")
 set_tests_properties(install.version PROPERTIES FIXTURES_REQUIRED ${installed})
-
-# The package's version rule, as a consumer meets it: 1.0 is met (above), 2.0 not.
-peri_build_and_test(install.find_package.rejects_2.0 "${examples}" "${work}/find_package_2.0"
-  OPTIONS ${in_prefix} -DPERI_CONNECTOR_WANTED_VERSION=2.0)
-peri_regex_quote(version_pattern "${PROJECT_VERSION}")
-set_tests_properties(install.find_package.rejects_2.0 PROPERTIES
-  FIXTURES_REQUIRED ${installed}
-  PASS_REGULAR_EXPRESSION "compatible with requested version \"2\\.0\".*version: ${version_pattern}")
+# The package's version rule, as a consumer meets it: 1.0 is met (above), 2.0
+# not (find_package.rejects_2.0, a case of find_only/: refusals.cmake).
 
 # ---- pkg-config: one compiler command, as a user writes it (GCC-style
 # command lines; MSVC builds use the CMake package)

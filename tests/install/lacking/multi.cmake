@@ -1,0 +1,8 @@
+# A multi-configuration consumer of Debug and Release, of a Debug-only prefix.
+set(CASE_IF multi_generator)
+set(CASE_GENERATOR "${multi_generator}")
+set(CASE_OPTIONS ${lacking_find_Debug} "-DCMAKE_CONFIGURATION_TYPES=Debug\;Release")
+set(CASE_FIXTURES peri_lacking_Debug)
+if(MSVC)
+  set(CASE_EXPECT multi.msvc)
+endif()

@@ -1,0 +1,8 @@
+# A Release consumer of a Debug-only prefix.
+set(CASE_IF single_generator)
+set(CASE_GENERATOR "${single_generator}")
+set(CASE_OPTIONS ${lacking_find_Debug} -DCMAKE_BUILD_TYPE=Release)
+set(CASE_FIXTURES peri_lacking_Debug)
+if(MSVC)
+  set(CASE_EXPECT release_of_debug.msvc)
+endif()
