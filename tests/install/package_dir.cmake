@@ -54,7 +54,7 @@ endforeach()
 # platform is told the tree's true place, and in a MinGW-w64 tree the
 # toolchain file's.
 set(tree "${work}/package_dir/share_peri_connector/prefix")
-set(words "PeriConnector ${PROJECT_VERSION} in ${tree} is built for ${built_for}")
+set(words "PeriConnector ${peri_version_full} in ${tree} is built for ${built_for}")
 if(peri_installed_toolchain)
   string(APPEND words ", but this project builds for ${other_system}. Name a tree built for "
     "${other_system}, or build this project with the toolchain file the package brings: "
