@@ -4,7 +4,11 @@
 # release's bare name; where the newest entry is a release, the build is
 # that release and names itself by its bare version.
 #
-#   cmake -DCHANGELOG=<CHANGELOG.md> -DHEADER=<peri_connector_version.h> -P release_name.cmake
+# The package file name (PACKAGE_FILE_NAME, given where the build makes
+# packages) carries the same name.
+#
+#   cmake -DCHANGELOG=<CHANGELOG.md> -DHEADER=<peri_connector_version.h>
+#         [-DPACKAGE_FILE_NAME=<name>] -P release_name.cmake
 
 file(STRINGS "${CHANGELOG}" entries REGEX "^## ")
 file(STRINGS "${HEADER}" defines REGEX "^#define PERI_CONNECTOR_VERSION_[A-Z]+ ")
@@ -23,6 +27,14 @@ if(NOT STRING MATCHES "^([0-9]+\\.[0-9]+\\.[0-9]+)(-[0-9A-Za-z.-]+)?$"
     "${numbers} or ${numbers}-<pre-release mark>")
 endif()
 set(mark "${CMAKE_MATCH_2}")
+if(DEFINED PACKAGE_FILE_NAME)
+  string(TOLOWER "peri_connector-${STRING}-" package_start)
+  string(FIND "${PACKAGE_FILE_NAME}" "${package_start}" at)
+  if(NOT at EQUAL 0)
+    message(FATAL_ERROR "The package file name ${PACKAGE_FILE_NAME} does not begin with "
+      "${package_start}: it names another release than the build does (${STRING})")
+  endif()
+endif()
 
 set(release_entry "^## ([0-9]+\\.[0-9]+\\.[0-9]+) - [0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]$")
 list(GET entries 0 newest)
