@@ -156,10 +156,14 @@ function(peri_windows_dll target description)
   set(peri_rc_description "${description}")
   set(peri_rc_file_version "${version}")
   set(peri_rc_product_name "${PROJECT_NAME}")
-  set(peri_rc_product_version "${PROJECT_VERSION}")
+  # ProductVersion is the release's name, a pre-release mark included; the
+  # fixed part's PRODUCTVERSION, which installers compare, its numbers.
+  set(peri_rc_product_version "${peri_version_full}")
+  set(peri_rc_product_numbers "${PROJECT_VERSION}")
+  set(peri_rc_file_numbers "${version}")
   # The fixed part holds four numbers; a shorter version is padded with 0.
   foreach(kind file product)
-    string(REPLACE "." ";" numbers "${peri_rc_${kind}_version}")
+    string(REPLACE "." ";" numbers "${peri_rc_${kind}_numbers}")
     list(APPEND numbers 0 0 0)
     list(SUBLIST numbers 0 4 numbers)
     list(JOIN numbers "," peri_rc_${kind}_version_commas)

@@ -19,7 +19,7 @@ else()
   set(CPACK_GENERATOR TGZ)
   set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
 endif()
-string(TOLOWER "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME}"
+string(TOLOWER "${CPACK_PACKAGE_NAME}-${peri_version_full}-${CPACK_SYSTEM_NAME}"
   CPACK_PACKAGE_FILE_NAME)
 # The package's binaries, the C++ runtime DLLs included, without their
 # symbols and debug information; `cpack -D CPACK_STRIP_FILES=OFF` keeps them.

@@ -67,12 +67,15 @@ endif()
 
 # ---- the test suite (tests/CMakeLists.txt)
 if(PERI_CONNECTOR_BUILD_TESTS)
-  # GoogleTest: Debian's installed package, or compiled from Debian's
-  # googletest sources with this build's toolchain and standard library (a
-  # cross build, or a standard library other than the one the package uses).
-  option(PERI_CONNECTOR_GTEST_FROM_SOURCE "Compile GoogleTest from source" ${CMAKE_CROSSCOMPILING})
-  if(PERI_CONNECTOR_GTEST_FROM_SOURCE)
-    set(PERI_GOOGLETEST_SOURCE_DIR "/usr/src/googletest" CACHE PATH "GoogleTest sources")
+  # GoogleTest (tests/CMakeLists.txt) is CMake's FetchContent dependency
+  # googletest: FETCHCONTENT_SOURCE_DIR_GOOGLETEST names sources to compile
+  # with this build's toolchain, neither found nor fetched. A cross build
+  # compiles Debian's (package googletest), where they are: an installed
+  # GoogleTest is built for the build machine.
+  if(CMAKE_CROSSCOMPILING AND NOT DEFINED FETCHCONTENT_SOURCE_DIR_GOOGLETEST
+     AND EXISTS "/usr/src/googletest/CMakeLists.txt")
+    set(FETCHCONTENT_SOURCE_DIR_GOOGLETEST "/usr/src/googletest" CACHE PATH
+      "GoogleTest sources to compile instead of finding or fetching GoogleTest")
   endif()
   # Runs every test program: a cross build's emulator by default, or a
   # checker such as valgrind.

@@ -44,9 +44,11 @@ if(installed_toolchain)
   set_tests_properties(install.find_package.environment PROPERTIES
     FIXTURES_REQUIRED ${installed} ENVIRONMENT "CMAKE_PREFIX_PATH=${prefix}")
 endif()
-# The version macros, from the installed headers, are this build's version.
+# The version macros, from the installed headers, are this build's version
+# and, as a string, its name.
 peri_build_and_test(install.version "${CMAKE_CURRENT_SOURCE_DIR}/version" "${work}/version"
-  OPTIONS ${in_prefix} "-DPERI_EXPECTED_VERSION=${PROJECT_VERSION}")
+  OPTIONS ${in_prefix} "-DPERI_EXPECTED_VERSION=${PROJECT_VERSION}"
+    "-DPERI_EXPECTED_NAME=${peri_version_full}")
 set_tests_properties(install.version PROPERTIES FIXTURES_REQUIRED ${installed})
 # The package's version rule, as a consumer meets it: 1.0 is met (above), 2.0
 # not (find_package.rejects_2.0, a case of find_only/: refusals.cmake).

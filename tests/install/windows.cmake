@@ -9,7 +9,10 @@ if(WIN32)
   peri_target_defaults(read_version)
   peri_tree(install _ installed)
   get_target_property(vek_lang_version PeriConnector::vek_lang VERSION)
-  set(product_version "${PROJECT_VERSION}")
+  # ProductVersion names the release, its pre-release mark included;
+  # PRODUCTVERSION holds its numbers.
+  set(product_version "${peri_version_full}")
+  set(product_numbers "${PROJECT_VERSION}")
   foreach(case
       "peri_connector|peri_connector|${PROJECT_VERSION}|Process-wide connector to the peripherals component's IPeriRemInfo object"
       "vek_lang|PeriConnector::vek_lang|${vek_lang_version}|Contract library vek::lang (stand-in)")
@@ -18,8 +21,9 @@ if(WIN32)
     set(target "${CMAKE_MATCH_2}")
     set(file_version "${CMAKE_MATCH_3}")
     set(description "${CMAKE_MATCH_4}")
+    set(file_numbers "${file_version}")
     foreach(kind file product)
-      string(REPLACE "." ";" numbers "${${kind}_version}.0.0.0")
+      string(REPLACE "." ";" numbers "${${kind}_numbers}.0.0.0")
       list(SUBLIST numbers 0 4 numbers)
       list(JOIN numbers "." ${kind}_version_4)
     endforeach()
