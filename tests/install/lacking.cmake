@@ -4,19 +4,12 @@
 # other runtime's build is refused, unless it maps the configuration itself.
 
 set(lacking "${work}/lacking")
-# A prefix holding the library alone, built and installed in one configuration.
+# A prefix holding the library alone, built and installed in one
+# configuration: this project's build of it (peri_project).
 foreach(config Debug Release)
-  add_test(NAME configurations.lacking.install.${config}
-    COMMAND "${CMAKE_CTEST_COMMAND}" --build-and-test "${PROJECT_SOURCE_DIR}" "${lacking}/${config}/build"
-      --build-generator "${CMAKE_GENERATOR}" --build-config ${config}
-      --build-options --fresh ${build_toolchain} -DCMAKE_BUILD_TYPE=${config}
-        -DCMAKE_CONFIGURATION_TYPES=${config}
-        "-DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}"
-        -DPERI_CONNECTOR_BUILD_TESTS=OFF -DPERI_CONNECTOR_BUILD_EXAMPLES=OFF
-      --test-command "${CMAKE_COMMAND}" --install "${lacking}/${config}/build" --config ${config}
-        --prefix "${lacking}/${config}/prefix")
-  set_tests_properties(configurations.lacking.install.${config} PROPERTIES
-    FIXTURES_SETUP peri_lacking_${config})
+  peri_project(${config})
+  set(lacking_prefix.${config} "${project_prefix}")
+  set(lacking_fixture.${config} ${project_fixture})
 endforeach()
 
 # The consumer's generators: this build's, and one of the other kind.
@@ -73,11 +66,11 @@ foreach(case IN LISTS cases)
   if(name STREQUAL "mapped")
     list(APPEND wanted_options -DCMAKE_MAP_IMPORTED_CONFIG_RELEASE=Debug)
   endif()
-  peri_consumer_options(find "${lacking}/${config}/prefix" DIR)
+  peri_consumer_options(find "${lacking_prefix.${config}}" DIR)
   add_test(NAME configurations.lacking.${name}
     COMMAND "${CMAKE_COMMAND}" --fresh -S "${CMAKE_CURRENT_SOURCE_DIR}/lacking"
       -B "${lacking}/${name}" -G "${${kind}_generator}" ${find} ${wanted_options})
-  set_tests_properties(configurations.lacking.${name} PROPERTIES FIXTURES_REQUIRED peri_lacking_${config})
+  set_tests_properties(configurations.lacking.${name} PROPERTIES FIXTURES_REQUIRED ${lacking_fixture.${config}})
   if(answer MATCHES "^refused:(.*)")
     peri_words_pattern(pattern "${CMAKE_MATCH_1}")
     peri_words_pattern(remedy "or map it on purpose: -D")
