@@ -10,33 +10,46 @@
 
 # The settings every project that a test builds takes from this build: among
 # them the configuration under test (peri_nested_config, CMakeLists.txt).
-set(project_options
-  ${peri_nested_config_options}
-  "-DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}")
+set(peri_common_options "-DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}")
 # A linting build lints them too.
 foreach(linter CMAKE_CXX_CLANG_TIDY CMAKE_CXX_CPPCHECK)
   if(${linter})
     string(REPLACE ";" "\\;" value "${${linter}}")
-    list(APPEND project_options "-D${linter}=${value}")
+    list(APPEND peri_common_options "-D${linter}=${value}")
   endif()
 endforeach()
+set(project_options ${peri_nested_config_options} ${peri_common_options})
 
-# peri_build_and_test(NAME SOURCE_DIR BINARY_DIR [CONFIG type] [TARGET target]
-#                     [OPTIONS ...] [RUN PROGRAM EXPECTED | TEST_COMMAND ...]):
+# peri_build_and_test(NAME SOURCE_DIR BINARY_DIR
+#                     [CONFIG type [CONFIGURATIONS type... REUSE]]
+#                     [TARGET target] [OPTIONS ...]
+#                     [RUN PROGRAM EXPECTED | TEST_COMMAND ...]):
 # the test NAME builds the project afresh in the configuration under test, or
-# in build type CONFIG; with RUN, then runs PROGRAM as this build runs its own
-# programs (through its emulator) and compares its output with the file
-# EXPECTED.
+# in build type CONFIG; a multi-configuration generator's tree then holds
+# CONFIG alone, or the CONFIGURATIONS. With REUSE, the tree as it is,
+# configured again, which keeps the builds of its other configurations. RUN
+# then runs
+# PROGRAM as this build runs its own programs (through its emulator) and
+# compares its output with the file EXPECTED.
 function(peri_build_and_test name source binary)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "" "TARGET;CONFIG" "OPTIONS;RUN;TEST_COMMAND")
+  cmake_parse_arguments(PARSE_ARGV 3 arg "REUSE" "TARGET;CONFIG"
+    "CONFIGURATIONS;OPTIONS;RUN;TEST_COMMAND")
+  set(fresh --fresh)
+  if(arg_REUSE)
+    set(fresh "")
+  endif()
   set(config_args ${peri_nested_config})
-  set(config_options "")
+  set(options ${project_options})
   if(arg_CONFIG AND peri_multi_config)
+    if(NOT arg_CONFIGURATIONS)
+      set(arg_CONFIGURATIONS ${arg_CONFIG})
+    endif()
+    list(JOIN arg_CONFIGURATIONS "$<SEMICOLON>" types)
     set(config_args --build-config ${arg_CONFIG})
-    set(config_options "-DCMAKE_CONFIGURATION_TYPES=${arg_CONFIG}")
+    set(options "-DCMAKE_CONFIGURATION_TYPES=${types}" ${peri_common_options})
   elseif(arg_CONFIG)
     set(config_args "")
-    set(config_options "-DCMAKE_BUILD_TYPE=${arg_CONFIG}")
+    set(options "-DCMAKE_BUILD_TYPE=${arg_CONFIG}" ${peri_common_options})
   endif()
   set(target_args "")
   if(arg_TARGET)
@@ -55,23 +68,23 @@ function(peri_build_and_test name source binary)
   add_test(NAME ${name}
     COMMAND "${CMAKE_CTEST_COMMAND}" --build-and-test "${source}" "${binary}"
       --build-generator "${CMAKE_GENERATOR}" ${config_args} ${target_args}
-      --build-options --fresh ${project_options} ${config_options} ${arg_OPTIONS}
+      --build-options ${fresh} ${options} ${arg_OPTIONS}
       ${test_args})
 endfunction()
 
 # What the builds of peri_project compile with besides this build's
 # toolchain: this build's flags, and peri_project_extra_flags (the debug info
 # that the binary-interface check reads).
-set(peri_project_cxx_flags "${CMAKE_CXX_FLAGS}")
-if(peri_project_extra_flags)
-  string(APPEND peri_project_cxx_flags " ${peri_project_extra_flags}")
-endif()
+string(STRIP "${CMAKE_CXX_FLAGS} ${peri_project_extra_flags}" peri_project_cxx_flags)
 
 # peri_project(CONFIG): the fixture project.<CONFIG>, this project (the
 # library alone, no tests or examples) built in build type CONFIG with this
-# build's toolchain and flags, in a folder of its own, and installed into a
-# prefix of its own, which no test writes into. A single-configuration
-# tree's own build type is this build, installed. Sets, for the caller:
+# build's toolchain and flags, and installed into a prefix of its own, which
+# no test writes into. A single-configuration tree builds each type in a
+# folder of its own, and its own type is this build, installed; a
+# multi-configuration tree builds them all in one folder of that generator,
+# one --config after the other, as BUILDING.md builds Debug beside Release.
+# Sets, for the caller:
 #   project_dir      the build folder
 #   project_prefix   the prefix it is installed into
 #   project_fixture  the fixture that builds and installs it
@@ -83,7 +96,12 @@ function(peri_project config)
   set(prefix "${root}/prefix")
   string(TOUPPER "${config}" upper)
   string(TOUPPER "${CMAKE_BUILD_TYPE}" own)
-  if(NOT peri_multi_config AND upper STREQUAL own)
+  set(shared "")
+  if(peri_multi_config)
+    set(dir "${PROJECT_BINARY_DIR}/tests/project/build")
+    set(lock project.build)
+    set(shared CONFIGURATIONS Debug Release RelWithDebInfo MinSizeRel REUSE)
+  elseif(upper STREQUAL own)
     set(dir "${PROJECT_BINARY_DIR}")
     set(lock peri_build_install)
   else()
@@ -98,7 +116,7 @@ function(peri_project config)
     if(dir STREQUAL PROJECT_BINARY_DIR)
       add_test(NAME project.${config} COMMAND ${install})
     else()
-      peri_build_and_test(project.${config} "${PROJECT_SOURCE_DIR}" "${dir}" CONFIG ${config}
+      peri_build_and_test(project.${config} "${PROJECT_SOURCE_DIR}" "${dir}" CONFIG ${config} ${shared}
         OPTIONS ${peri_build_toolchain}
           "-DCMAKE_CXX_FLAGS=${peri_project_cxx_flags}"
           "-DCMAKE_SHARED_LINKER_FLAGS=${CMAKE_SHARED_LINKER_FLAGS}"

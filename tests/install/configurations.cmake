@@ -1,7 +1,8 @@
 # Debug and Release installed into one prefix, one `cmake --install
 # --config` after the other, from this project's builds of the two
-# (peri_project: two single-configuration trees here, as BUILDING.md allows;
-# in a multi-configuration tree, trees of that generator): a consumer of each
+# (peri_project), as BUILDING.md installs them: from one multi-configuration
+# tree in a multi-configuration build, from two single-configuration trees in
+# a single-configuration one: a consumer of each
 # configuration builds against the prefix, loads the connector and the
 # contract library of its own configuration, and none of the other's, and
 # runs. A RelWithDebInfo consumer, a configuration the prefix lacks, is
