@@ -28,9 +28,8 @@ set(project_options ${peri_nested_config_options} ${peri_common_options})
 # in build type CONFIG; a multi-configuration generator's tree then holds
 # CONFIG alone, or the CONFIGURATIONS. With REUSE, the tree as it is,
 # configured again, which keeps the builds of its other configurations. RUN
-# then runs
-# PROGRAM as this build runs its own programs (through its emulator) and
-# compares its output with the file EXPECTED.
+# then runs PROGRAM as this build runs its own programs (through its
+# emulator) and compares its output with the file EXPECTED.
 function(peri_build_and_test name source binary)
   cmake_parse_arguments(PARSE_ARGV 3 arg "REUSE" "TARGET;CONFIG"
     "CONFIGURATIONS;OPTIONS;RUN;TEST_COMMAND")
