@@ -58,7 +58,7 @@ if(WIN32)
     message(STATUS "No llvm-readobj and llvm-pdbutil: the PDB tests are left out")
   endif()
   add_test(NAME package.unpack_symbols
-    COMMAND "${CMAKE_COMMAND}" "-DARCHIVE=${work}/packages/${peri_symbols_package_file}"
+    COMMAND "${CMAKE_COMMAND}" "-DARCHIVE=${work}/packages/${symbols_package_file}"
       "-DDESTINATION=${unpacked}" -DKEEP=ON -P "${CMAKE_CURRENT_SOURCE_DIR}/unpack.cmake")
   peri_tree(package _ unpacked_fixture)
   peri_tree(package_symbols _ symbols_fixture)
