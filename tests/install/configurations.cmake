@@ -1,20 +1,13 @@
-# Debug and Release installed into one prefix, as a multi-configuration
-# build tree (Visual Studio's, Ninja Multi-Config) installs them, one
-# `cmake --install --config` after the other: a consumer of each
+# Debug and Release installed into one prefix, one `cmake --install
+# --config` after the other, from this project's builds of the two
+# (peri_project), as BUILDING.md installs them: from one multi-configuration
+# tree in a multi-configuration build, from two single-configuration trees in
+# a single-configuration one: a consumer of each
 # configuration builds against the prefix, loads the connector and the
 # contract library of its own configuration, and none of the other's, and
 # runs. A RelWithDebInfo consumer, a configuration the prefix lacks, is
 # given Release's, not Debug's.
 
-if(peri_multi_config)
-  set(multi_generator "${CMAKE_GENERATOR}")
-elseif(CMAKE_GENERATOR MATCHES "^Ninja")
-  set(multi_generator "Ninja Multi-Config")
-else()
-  message(STATUS "No multi-configuration generator beside ${CMAKE_GENERATOR}: "
-    "the Debug and Release tests are left out")
-  return()
-endif()
 if(NOT CMAKE_OBJDUMP AND NOT PERI_PE_OBJDUMP)
   message(STATUS "No objdump: the Debug and Release tests are left out")
   return()
@@ -22,37 +15,28 @@ endif()
 
 set(configurations "${work}/configurations")
 set(both "${configurations}/prefix")
-set(both_build "${configurations}/build")
 add_test(NAME configurations.clean COMMAND "${CMAKE_COMMAND}" -E rm -rf "${configurations}")
-# The library alone, built and installed Debug first, Release after it.
+# Debug first, Release after it.
 set(previous configurations.clean)
 foreach(config Debug Release)
-  if(config STREQUAL "Debug")
-    set(fresh --fresh)
-  else()
-    set(fresh "")
-  endif()
+  peri_project(${config})
   add_test(NAME configurations.install.${config}
-    COMMAND "${CMAKE_CTEST_COMMAND}" --build-and-test "${PROJECT_SOURCE_DIR}" "${both_build}"
-      --build-generator "${multi_generator}" --build-config ${config}
-      --build-options ${fresh} ${build_toolchain} "-DCMAKE_CONFIGURATION_TYPES=Debug$<SEMICOLON>Release"
-        "-DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}"
-        -DPERI_CONNECTOR_BUILD_TESTS=OFF -DPERI_CONNECTOR_BUILD_EXAMPLES=OFF
-      --test-command "${CMAKE_COMMAND}" --install "${both_build}" --config ${config}
-        --prefix "${both}")
-  set_tests_properties(configurations.install.${config} PROPERTIES DEPENDS ${previous})
+    COMMAND "${CMAKE_COMMAND}" --install "${project_dir}" --config ${config} --prefix "${both}")
+  set_tests_properties(configurations.install.${config} PROPERTIES DEPENDS ${previous}
+    FIXTURES_REQUIRED ${project_fixture} RESOURCE_LOCK ${project_lock})
   set(previous configurations.install.${config})
 endforeach()
 set_tests_properties(configurations.clean configurations.install.Debug configurations.install.Release
   PROPERTIES FIXTURES_SETUP peri_configurations)
 
-# The names the connector and the contract library are loaded by.
+# The names the connector and the contract library are loaded by, as
+# BUILDING.md writes them (Debug's peri_connectord.dll, libperi_connectord.so.1).
 set(loaded_pattern "(peri_connector|vek_lang)")
 foreach(config Debug Release)
   set(loaded_${config} "")
-  foreach(target peri_connector PeriConnector::vek_lang)
-    peri_library_file_name(library ${target} ${config} SOVERSION)
-    list(APPEND loaded_${config} "${library}")
+  foreach(library peri_connector vek_lang)
+    peri_library_file(file ${library} ${config} SONAME)
+    list(APPEND loaded_${config} "${file}")
   endforeach()
 endforeach()
 if(MSVC)
@@ -74,11 +58,8 @@ foreach(case Debug|Debug Release|Release RelWithDebInfo|Release)
   set_tests_properties(configurations.${config}.copy PROPERTIES
     FIXTURES_REQUIRED peri_configurations FIXTURES_SETUP peri_configurations_${config})
   peri_consumer_options(in_copy "${copy}")
-  add_test(NAME configurations.${config}.find_package
-    COMMAND "${CMAKE_CTEST_COMMAND}" --build-and-test "${examples}" "${configurations}/${config}/build"
-      --build-generator "${CMAKE_GENERATOR}" --build-target install --build-config ${config}
-      --build-options --fresh ${project_options} ${in_copy} -DCMAKE_BUILD_TYPE=${config}
-        -DCMAKE_CONFIGURATION_TYPES=${config})
+  peri_build_and_test(configurations.${config}.find_package "${examples}"
+    "${configurations}/${config}/build" CONFIG ${config} TARGET install OPTIONS ${in_copy})
   set_tests_properties(configurations.${config}.find_package PROPERTIES
     FIXTURES_REQUIRED peri_configurations_${config} FIXTURES_SETUP peri_configurations_${config}_consumer)
   add_test(NAME configurations.${config}.loads

@@ -18,8 +18,10 @@ set(hardening_tools "-DLLVM_READOBJ=${PERI_LLVM_READOBJ}" "-DLLVM_OBJDUMP=${PERI
 foreach(tree install package)
   peri_tree(${tree} dir fixture)
   set(files "")
-  foreach(target peri_connector PeriConnector::vek_lang)
-    list(APPEND files "${dir}/bin/$<TARGET_FILE_NAME:${target}>|$<TARGET_PDB_FILE_NAME:${target}>")
+  # By the names BUILDING.md gives them (Debug's peri_connectord.pdb).
+  foreach(library peri_connector vek_lang)
+    peri_library_name(name ${library} "$<CONFIG>")
+    list(APPEND files "${dir}/bin/${name}.dll|${name}.pdb")
   endforeach()
   add_test(NAME ${tree}.hardening
     COMMAND "${CMAKE_COMMAND}" ${hardening_tools} "-DFILES=${files}"

@@ -39,10 +39,11 @@ if(NOT WIN32 AND NOT APPLE)
   set(rpath_prefix "${work}/embedded_rpath_prefix")
   set(parent_rpath "/opt/parent/lib")
   set(installed_libraries "")
-  # The files of the configuration under test, which the parent builds too.
-  foreach(library peri_connector PeriConnector::vek_lang)
-    list(APPEND installed_libraries
-      "${rpath_prefix}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:${library}>")
+  # The files of the configuration under test, which the parent builds too,
+  # by the names BUILDING.md gives them.
+  foreach(library peri_connector vek_lang)
+    peri_library_file(file ${library} "$<CONFIG>")
+    list(APPEND installed_libraries "${rpath_prefix}/${CMAKE_INSTALL_LIBDIR}/${file}")
   endforeach()
   list(JOIN installed_libraries "\\;" installed_libraries)
   peri_build_and_test(embedded.install_rpath "${embedded}" "${work}/embedded_rpath"

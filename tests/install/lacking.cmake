@@ -4,19 +4,12 @@
 # other runtime's build is refused, unless it maps the configuration itself.
 
 set(lacking "${work}/lacking")
-# A prefix holding the library alone, built and installed in one configuration.
+# A prefix holding the library alone, built and installed in one
+# configuration: this project's build of it (peri_project).
 foreach(config Debug Release)
-  add_test(NAME configurations.lacking.install.${config}
-    COMMAND "${CMAKE_CTEST_COMMAND}" --build-and-test "${PROJECT_SOURCE_DIR}" "${lacking}/${config}/build"
-      --build-generator "${CMAKE_GENERATOR}" --build-config ${config}
-      --build-options --fresh ${build_toolchain} -DCMAKE_BUILD_TYPE=${config}
-        -DCMAKE_CONFIGURATION_TYPES=${config}
-        "-DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}"
-        -DPERI_CONNECTOR_BUILD_TESTS=OFF -DPERI_CONNECTOR_BUILD_EXAMPLES=OFF
-      --test-command "${CMAKE_COMMAND}" --install "${lacking}/${config}/build" --config ${config}
-        --prefix "${lacking}/${config}/prefix")
-  set_tests_properties(configurations.lacking.install.${config} PROPERTIES
-    FIXTURES_SETUP peri_lacking_${config})
+  peri_project(${config})
+  set(lacking_prefix_${config} "${project_prefix}")
+  set(lacking_fixture_${config} ${project_fixture})
 endforeach()
 
 # The consumer's generators: this build's, and one of the other kind.
@@ -37,7 +30,7 @@ endif()
 
 # How a consumer finds each prefix.
 foreach(config Debug Release)
-  peri_consumer_options(lacking_find_${config} "${lacking}/${config}/prefix" DIR)
+  peri_consumer_options(lacking_find_${config} "${lacking_prefix_${config}}" DIR)
 endforeach()
 # Each consumer is a case file in lacking/ (peri_add_cases, ../CMakeLists.txt),
 # configured with one of the generators above (a case whose generator this

@@ -3,6 +3,9 @@
 
 # ---- the binary package (ZIP on Windows, TGZ elsewhere), unpacked into a
 # fresh folder: a consumer builds against it, installs into it and runs there
+# A folder emptied first: a package of an earlier run under the name the
+# tests look for would stand in for one that cpack no longer writes.
+add_test(NAME package.clean COMMAND "${CMAKE_COMMAND}" -E rm -rf "${work}/packages")
 add_test(NAME package.create
   COMMAND "${CMAKE_CPACK_COMMAND}" --config "${PROJECT_BINARY_DIR}/CPackConfig.cmake"
     -C $<CONFIG> -B "${work}/packages")
@@ -10,7 +13,9 @@ add_test(NAME package.unpack
   COMMAND "${CMAKE_COMMAND}" "-DARCHIVE=${work}/packages/${package_file}"
     "-DDESTINATION=${unpacked}" -P "${CMAKE_CURRENT_SOURCE_DIR}/unpack.cmake")
 peri_tree(package _ unpacked_fixture)
-set_tests_properties(package.create package.unpack PROPERTIES FIXTURES_SETUP ${unpacked_fixture})
+set_tests_properties(package.clean package.create package.unpack PROPERTIES
+  FIXTURES_SETUP ${unpacked_fixture})
+set_tests_properties(package.create PROPERTIES DEPENDS package.clean)
 set_tests_properties(package.unpack PROPERTIES DEPENDS package.create)
 set_tests_properties(package.create PROPERTIES RESOURCE_LOCK ${build_install_lock})
 peri_consumer_options(in_unpacked "${unpacked_prefix}")

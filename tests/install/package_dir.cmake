@@ -2,6 +2,9 @@
 # (PeriConnector_INSTALL_CMAKEDIR), as a packager lays it out: this project
 # built on its own, without tests or examples, and installed into a prefix of
 # its own; a consumer built against that prefix installs beside it and runs.
+# It cannot be one of peri_project's builds: the folder is fixed when the
+# build is generated (the option is read at configure time), so each case
+# configures and builds the project with it.
 #
 #   share/cmake/PeriConnector  found through CMAKE_PREFIX_PATH: find_package
 #                              searches <prefix>/share/cmake/<name>*/

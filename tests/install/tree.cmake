@@ -15,9 +15,12 @@ add_test(NAME install.tree
 set_tests_properties(install.clean install.tree PROPERTIES FIXTURES_SETUP ${installed})
 set_tests_properties(install.tree PROPERTIES DEPENDS install.clean)
 
+# The connector's name in this build's configuration, as BUILDING.md writes
+# it (Debug's peri_connectord), never read from the target.
+peri_library_name(connector_name peri_connector "$<CONFIG>")
 add_test(NAME install.components
   COMMAND "${CMAKE_COMMAND}" "-DBUILD_DIR=${PROJECT_BINARY_DIR}" "-DWORK=${work}/components"
-    -DCONFIG=$<CONFIG> "-DCONNECTOR=$<TARGET_FILE_BASE_NAME:peri_connector>"
+    -DCONFIG=$<CONFIG> "-DCONNECTOR=${connector_name}"
     "-DRUNTIME_DLLS=${runtime_dlls}" "-DNO_RUNTIME=${no_runtime}"
     "-DIMPORTED=${imported_runtime}" "-DOBJDUMP=${PERI_PE_OBJDUMP}"
     "-DSYMBOLS=${symbol_files_pattern}"
@@ -61,11 +64,12 @@ if(NOT MSVC)
     "-DCXX=${CMAKE_CXX_COMPILER}" "-DPKG_CONFIG=${PERI_PKG_CONFIG}"
     "-DEMULATOR=${installed_emulator}")
   # The consumer that also calls the contract library names both modules,
-  # those of this build's configuration (Debug's are peri_connectord and
-  # vek_langd).
-  set(connector_module "$<TARGET_FILE_BASE_NAME:peri_connector>")
+  # those of this build's configuration, as BUILDING.md names them (Debug's
+  # are peri_connectord and vek_langd).
+  peri_library_name(connector_module peri_connector "$<CONFIG>")
+  peri_library_name(lang_module vek_lang "$<CONFIG>")
   set(with_contract
-    "-DMODULES=${connector_module}$<SEMICOLON>$<TARGET_FILE_BASE_NAME:PeriConnector::vek_lang>"
+    "-DMODULES=${connector_module}$<SEMICOLON>${lang_module}"
     "-DSOURCE=${examples}/pkg_config_consumer.cpp"
     "-DEXPECTED=${examples}/pkg_config_expected_output.txt")
   # One that does not names the connector alone.

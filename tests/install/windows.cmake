@@ -8,28 +8,28 @@ if(WIN32)
   add_executable(read_version read_version.cpp)
   peri_target_defaults(read_version)
   peri_tree(install _ installed)
-  get_target_property(vek_lang_version PeriConnector::vek_lang VERSION)
+  set(vek_lang_version "${peri_documented_version.vek_lang}")
   # ProductVersion names the release, its pre-release mark included;
   # PRODUCTVERSION holds its numbers.
   set(product_version "${peri_version_full}")
   set(product_numbers "${PROJECT_VERSION}")
   foreach(case
-      "peri_connector|peri_connector|${PROJECT_VERSION}|Process-wide connector to the peripherals component's IPeriRemInfo object"
-      "vek_lang|PeriConnector::vek_lang|${vek_lang_version}|Contract library vek::lang (stand-in)")
-    string(REGEX MATCH "^([^|]+)\\|([^|]+)\\|([^|]+)\\|(.+)$" _ "${case}")
+      "peri_connector|${PROJECT_VERSION}|Process-wide connector to the peripherals component's IPeriRemInfo object"
+      "vek_lang|${vek_lang_version}|Contract library vek::lang (stand-in)")
+    string(REGEX MATCH "^([^|]+)\\|([^|]+)\\|(.+)$" _ "${case}")
     set(name "${CMAKE_MATCH_1}")
-    set(target "${CMAKE_MATCH_2}")
-    set(file_version "${CMAKE_MATCH_3}")
-    set(description "${CMAKE_MATCH_4}")
+    set(file_version "${CMAKE_MATCH_2}")
+    set(description "${CMAKE_MATCH_3}")
     set(file_numbers "${file_version}")
     foreach(kind file product)
       string(REPLACE "." ";" numbers "${${kind}_numbers}.0.0.0")
       list(SUBLIST numbers 0 4 numbers)
       list(JOIN numbers "." ${kind}_version_4)
     endforeach()
-    # The names are the configuration's file's (Debug's peri_connectord.dll).
-    set(internal_name "$<TARGET_FILE_BASE_NAME:${target}>")
-    set(file_name "$<TARGET_FILE_NAME:${target}>")
+    # The names are the configuration's file's, as BUILDING.md writes them
+    # (Debug's peri_connectord.dll).
+    peri_library_name(internal_name ${name} "$<CONFIG>")
+    peri_library_file(file_name ${name} "$<CONFIG>")
     set(expected "${work}/version_resource/$<CONFIG>/${name}.txt")
     configure_file(version_resource.txt.in "${work}/version_resource/${name}.txt.in" @ONLY)
     file(GENERATE OUTPUT "${expected}" INPUT "${work}/version_resource/${name}.txt.in")
@@ -44,9 +44,11 @@ endif()
 # the package's two archives unpacked into one folder, beside the DLLs
 if(WIN32)
   set(operations "vek::ctlrsvc::peripherals::PeriConnector::")
+  peri_library_file(connector_dll peri_connector "$<CONFIG>")
+  peri_library_file(lang_dll vek_lang "$<CONFIG>")
   set(symbol_dlls
-    "$<TARGET_FILE_NAME:peri_connector>:${operations}SetIPeriRemInfo,${operations}GetIPeriRemInfo,${operations}ClearIPeriRemInfo"
-    "$<TARGET_FILE_NAME:PeriConnector::vek_lang>:vek::lang::Assertion::fatal")
+    "${connector_dll}:${operations}SetIPeriRemInfo,${operations}GetIPeriRemInfo,${operations}ClearIPeriRemInfo"
+    "${lang_dll}:vek::lang::Assertion::fatal")
   if(MINGW AND PERI_CONNECTOR_INSTALL_RUNTIME)
     list(APPEND symbol_dlls "libstdc++-6.dll:std::terminate"
       "libgcc_s_seh-1.dll:_Unwind_RaiseException" "libwinpthread-1.dll:pthread_create")
@@ -90,7 +92,9 @@ if(WIN32 AND NOT PERI_PE_OBJDUMP)
   message(STATUS "No llvm-objdump: the DllCharacteristics tests are left out")
 elseif(WIN32)
   # The package holds the runtime that the installed tree holds.
-  set(required_dlls $<TARGET_FILE_NAME:peri_connector> $<TARGET_FILE_NAME:PeriConnector::vek_lang> ${runtime_dlls})
+  peri_library_file(connector_dll peri_connector "$<CONFIG>")
+  peri_library_file(lang_dll vek_lang "$<CONFIG>")
+  set(required_dlls ${connector_dll} ${lang_dll} ${runtime_dlls})
   foreach(tree install package)
     peri_tree(${tree} dir fixture)
     add_test(NAME ${tree}.dll_characteristics
@@ -110,7 +114,8 @@ endif()
 if(PERI_TEST_UNDER_WINE)
   # The test is named after the DLL's plain name, the file removed is the
   # configuration's (Debug's peri_connectord.dll).
-  set(dlls "peri_connector.dll|$<TARGET_FILE_NAME:peri_connector>")
+  peri_library_file(connector_dll peri_connector "$<CONFIG>")
+  set(dlls "peri_connector.dll|${connector_dll}")
   if(MINGW)
     list(APPEND dlls "libstdc++-6.dll|libstdc++-6.dll")
   endif()
