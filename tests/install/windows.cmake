@@ -3,34 +3,22 @@
 # under Wine, a missing DLL named at once.
 
 # ---- the version resources of the installed DLLs, as a small Windows
-# program reads them with GetFileVersionInfo
+# program reads them with GetFileVersionInfo (the rows
+# version_resource.<name> of file_reads.txt)
 if(WIN32)
   add_executable(read_version read_version.cpp)
   peri_target_defaults(read_version)
   peri_tree(install _ installed)
-  get_target_property(vek_lang_version PeriConnector::vek_lang VERSION)
-  set(product_version "${PROJECT_VERSION}")
-  foreach(case
-      "peri_connector|peri_connector|${PROJECT_VERSION}|Process-wide connector to the peripherals component's IPeriRemInfo object"
-      "vek_lang|PeriConnector::vek_lang|${vek_lang_version}|Contract library vek::lang (stand-in)")
-    string(REGEX MATCH "^([^|]+)\\|([^|]+)\\|([^|]+)\\|(.+)$" _ "${case}")
-    set(name "${CMAKE_MATCH_1}")
-    set(target "${CMAKE_MATCH_2}")
-    set(file_version "${CMAKE_MATCH_3}")
-    set(description "${CMAKE_MATCH_4}")
-    foreach(kind file product)
-      string(REPLACE "." ";" numbers "${${kind}_version}.0.0.0")
-      list(SUBLIST numbers 0 4 numbers)
-      list(JOIN numbers "." ${kind}_version_4)
-    endforeach()
-    # The names are the configuration's file's (Debug's peri_connectord.dll).
-    set(internal_name "$<TARGET_FILE_BASE_NAME:${target}>")
-    set(file_name "$<TARGET_FILE_NAME:${target}>")
-    set(expected "${work}/version_resource/$<CONFIG>/${name}.txt")
-    configure_file(version_resource.txt.in "${work}/version_resource/${name}.txt.in" @ONLY)
-    file(GENERATE OUTPUT "${expected}" INPUT "${work}/version_resource/${name}.txt.in")
-    peri_run_and_compare(install.version_resource.${name} "$<TARGET_FILE:read_version>"
-      "${expected}" ARGS "${prefix}/bin/${file_name}" BUILD_EMULATOR)
+  string(REPLACE "." ";" numbers "${PROJECT_VERSION}.0.0.0")
+  list(SUBLIST numbers 0 4 numbers)
+  list(JOIN numbers "." version_4)
+  set(read_version ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:read_version>")
+  list(JOIN read_version "$<SEMICOLON>" read_version)
+  foreach(name peri_connector vek_lang)
+    peri_read_files(command version_resource.${name} "${prefix}"
+      "-DTOOL_read_version=${read_version}" "-Dversion=${PROJECT_VERSION}"
+      "-Dversion_4=${version_4}")
+    add_test(NAME install.version_resource.${name} COMMAND ${command})
     set_tests_properties(install.version_resource.${name} PROPERTIES
       FIXTURES_REQUIRED ${installed})
   endforeach()
@@ -81,17 +69,15 @@ if(WIN32)
 endif()
 
 # ---- ASLR and DEP in every DLL that the installed tree and the package
-# ship: the project's and the C++ runtime's
+# ship: the project's and the C++ runtime's (the rows dll_characteristics
+# of file_reads.txt)
 if(WIN32 AND NOT PERI_PE_OBJDUMP)
   message(STATUS "No llvm-objdump: the DllCharacteristics tests are left out")
 elseif(WIN32)
-  set(required_dlls $<TARGET_FILE_NAME:peri_connector> $<TARGET_FILE_NAME:PeriConnector::vek_lang> ${runtime_dll})
   foreach(tree install package)
     peri_tree(${tree} dir fixture)
-    add_test(NAME ${tree}.dll_characteristics
-      COMMAND "${CMAKE_COMMAND}" "-DTREE=${dir}" "-DOBJDUMP=${PERI_PE_OBJDUMP}"
-        "-DREQUIRED=${required_dlls}"
-        -P "${CMAKE_CURRENT_SOURCE_DIR}/check_dll_characteristics.cmake")
+    peri_read_files(command dll_characteristics "${dir}")
+    add_test(NAME ${tree}.dll_characteristics COMMAND ${command})
     set_tests_properties(${tree}.dll_characteristics PROPERTIES FIXTURES_REQUIRED ${fixture})
     # Before a consumer installs its own DLL into the tree.
     peri_tree_check(${tree} ${tree}.dll_characteristics)
