@@ -110,8 +110,11 @@ function(peri_no_build_paths_test name tree)
       "-DFORBIDDEN=${PROJECT_SOURCE_DIR}$<SEMICOLON>${PROJECT_BINARY_DIR}" "-DSTRIP=${strip}"
       -P "${CMAKE_CURRENT_SOURCE_DIR}/check_tree.cmake")
 endfunction()
+# The tree as the project installs it, before a consumer installs its own
+# files (whose MSVC images name their PDBs with the consumer's folder).
 peri_no_build_paths_test(install.no_build_paths "${prefix}")
-set_tests_properties(install.no_build_paths PROPERTIES FIXTURES_REQUIRED ${consumer_installed})
+set_tests_properties(install.no_build_paths PROPERTIES FIXTURES_REQUIRED ${installed})
+peri_tree_check(install install.no_build_paths)
 # The check itself, on a small tree of one file that names the source
 # folder, and one that names the build folder: each refused, the folder named.
 foreach(folder source|PROJECT_SOURCE_DIR|connector/src/peri_connector.cpp
