@@ -29,7 +29,14 @@ set_tests_properties(package.run PROPERTIES FIXTURES_REQUIRED peri_package_consu
 if(NOT MSVC)
   foreach(tree install package)
     peri_tree(${tree} dir fixture)
-    peri_read_files(command stripped "${dir}")
+    # The whole install holds the Symbols component's files; the package's
+    # main archive must not.
+    if(tree STREQUAL "install")
+      set(symbols MARKS symbols)
+    else()
+      set(symbols "")
+    endif()
+    peri_read_files(command stripped "${dir}" ${symbols})
     add_test(NAME ${tree}.stripped COMMAND ${command})
     set_tests_properties(${tree}.stripped PROPERTIES FIXTURES_REQUIRED ${fixture})
     peri_tree_check(${tree} ${tree}.stripped)
