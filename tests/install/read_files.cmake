@@ -51,7 +51,7 @@ function(reader_columns line)
 endfunction()
 
 # reader_expand(OUT TEXT KEY [PATTERN]): TEXT with each @name@ replaced by
-# the value FILE's earlier rows kept (KEY names the file), or else by the
+# the value the file's earlier rows kept (KEY names the file), or else by the
 # variable <name>; with PATTERN, as a regular expression matching the value
 # literally (a kept value in either case).
 function(reader_expand out text key)
