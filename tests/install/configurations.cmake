@@ -29,29 +29,10 @@ endforeach()
 set_tests_properties(configurations.clean configurations.install.Debug configurations.install.Release
   PROPERTIES FIXTURES_SETUP peri_configurations)
 
-# The names the connector and the contract library are loaded by, as
-# BUILDING.md writes them (Debug's peri_connectord.dll, libperi_connectord.so.1).
-set(loaded_pattern "(peri_connector|vek_lang)")
-foreach(config Debug Release)
-  set(loaded_${config} "")
-  foreach(library peri_connector vek_lang)
-    peri_library_file(file ${library} ${config} SONAME)
-    list(APPEND loaded_${config} "${file}")
-  endforeach()
-endforeach()
-if(MSVC)
-  set(loaded_objdump "${PERI_PE_OBJDUMP}")
-else()
-  set(loaded_objdump "${CMAKE_OBJDUMP}")
-endif()
-
 # Each consumer installs into a copy of the prefix of its own, as the
 # service's modules are installed beside the connector (one module_consumer
 # per prefix).
-foreach(case Debug|Debug Release|Release RelWithDebInfo|Release)
-  string(REGEX MATCH "^([^|]+)\\|(.+)$" _ "${case}")
-  set(config "${CMAKE_MATCH_1}")
-  set(loads "${CMAKE_MATCH_2}")
+foreach(config Debug Release RelWithDebInfo)
   set(copy "${configurations}/${config}/prefix")
   add_test(NAME configurations.${config}.copy
     COMMAND "${CMAKE_COMMAND}" -E copy_directory "${both}" "${copy}")
@@ -62,10 +43,9 @@ foreach(case Debug|Debug Release|Release RelWithDebInfo|Release)
     "${configurations}/${config}/build" CONFIG ${config} TARGET install OPTIONS ${in_copy})
   set_tests_properties(configurations.${config}.find_package PROPERTIES
     FIXTURES_REQUIRED peri_configurations_${config} FIXTURES_SETUP peri_configurations_${config}_consumer)
-  add_test(NAME configurations.${config}.loads
-    COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${copy}/bin/module_consumer${exe}" "-DTREE=${copy}"
-      "-DOBJDUMP=${loaded_objdump}" "-DPATTERN=${loaded_pattern}" "-DEXPECTED=${loaded_${loads}}"
-      -P "${CMAKE_CURRENT_SOURCE_DIR}/check_loaded.cmake")
+  # The rows imports of file_reads.txt.
+  peri_read_files(loads_command imports "${copy}" CONFIG ${config})
+  add_test(NAME configurations.${config}.loads COMMAND ${loads_command})
   peri_run_and_compare(configurations.${config}.run "${copy}/bin/module_consumer${exe}"
     "${examples}/expected_output.txt")
   set_tests_properties(configurations.${config}.loads configurations.${config}.run PROPERTIES

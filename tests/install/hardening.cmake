@@ -4,7 +4,8 @@
 # the build machine's folder, in the installed tree and the package; and a
 # consumer built with Control Flow Guard that calls the operations through
 # pointers, under Wine (which checks no call: the files show what Windows
-# would enforce).
+# would enforce). The reads are the rows hardening and consumer_hardening of
+# file_reads.txt.
 if(NOT MSVC)
   return()
 endif()
@@ -12,20 +13,12 @@ if(NOT PERI_LLVM_READOBJ OR NOT PERI_PE_OBJDUMP)
   message(STATUS "No llvm-readobj and llvm-objdump: the hardening tests are left out")
   return()
 endif()
-set(hardening_tools "-DLLVM_READOBJ=${PERI_LLVM_READOBJ}" "-DLLVM_OBJDUMP=${PERI_PE_OBJDUMP}")
 
 # ---- the project's DLLs, each naming its PDB by file name
 foreach(tree install package)
   peri_tree(${tree} dir fixture)
-  set(files "")
-  # By the names BUILDING.md gives them (Debug's peri_connectord.pdb).
-  foreach(library peri_connector vek_lang)
-    peri_library_name(name ${library} "$<CONFIG>")
-    list(APPEND files "${dir}/bin/${name}.dll|${name}.pdb")
-  endforeach()
-  add_test(NAME ${tree}.hardening
-    COMMAND "${CMAKE_COMMAND}" ${hardening_tools} "-DFILES=${files}"
-      -P "${CMAKE_CURRENT_SOURCE_DIR}/check_hardening.cmake")
+  peri_read_files(command hardening "${dir}")
+  add_test(NAME ${tree}.hardening COMMAND ${command})
   set_tests_properties(${tree}.hardening PROPERTIES FIXTURES_REQUIRED ${fixture})
 endforeach()
 
@@ -40,8 +33,7 @@ peri_build_and_test(install.guard_cf_consumer "${CMAKE_CURRENT_SOURCE_DIR}/guard
   RUN "${guard_cf_program}" "${CMAKE_CURRENT_SOURCE_DIR}/guard_cf_consumer/expected_output.txt")
 set_tests_properties(install.guard_cf_consumer PROPERTIES
   FIXTURES_REQUIRED peri_installed FIXTURES_SETUP peri_guard_cf_consumer)
-add_test(NAME install.guard_cf_consumer.hardening
-  COMMAND "${CMAKE_COMMAND}" ${hardening_tools} "-DFILES=${guard_cf_program}"
-    -P "${CMAKE_CURRENT_SOURCE_DIR}/check_hardening.cmake")
+peri_read_files(command consumer_hardening "${guard_cf_build}/${peri_config_dir}")
+add_test(NAME install.guard_cf_consumer.hardening COMMAND ${command})
 set_tests_properties(install.guard_cf_consumer.hardening PROPERTIES
   FIXTURES_REQUIRED peri_guard_cf_consumer)

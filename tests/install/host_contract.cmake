@@ -35,22 +35,12 @@ peri_build_and_test(configure.embedded.own_vek_lang "${embedded}" "${own}"
 # ---- a parent's own CMAKE_INSTALL_RPATH is kept in the installed
 # libraries' run path, beside $ORIGIN (ELF only)
 if(NOT WIN32 AND NOT APPLE)
-  find_program(PERI_READELF NAMES readelf REQUIRED)
+  # The parent's run path, which the rows run_path of file_reads.txt name.
   set(rpath_prefix "${work}/embedded_rpath_prefix")
-  set(parent_rpath "/opt/parent/lib")
-  set(installed_libraries "")
-  # The files of the configuration under test, which the parent builds too,
-  # by the names BUILDING.md gives them.
-  foreach(library peri_connector vek_lang)
-    peri_library_file(file ${library} "$<CONFIG>")
-    list(APPEND installed_libraries "${rpath_prefix}/${CMAKE_INSTALL_LIBDIR}/${file}")
-  endforeach()
-  list(JOIN installed_libraries "\\;" installed_libraries)
+  peri_read_files(check_rpath run_path "${rpath_prefix}")
   peri_build_and_test(embedded.install_rpath "${embedded}" "${work}/embedded_rpath"
     TARGET install
     OPTIONS ${build_toolchain} "-DPERI_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-      "-DCMAKE_INSTALL_PREFIX=${rpath_prefix}" "-DCMAKE_INSTALL_RPATH=${parent_rpath}"
-    TEST_COMMAND "${CMAKE_COMMAND}" "-DREADELF=${PERI_READELF}"
-      "-DLIBRARIES=${installed_libraries}" "-DREQUIRED=${parent_rpath}\;$ORIGIN"
-      -P "${CMAKE_CURRENT_SOURCE_DIR}/check_run_path.cmake")
+      "-DCMAKE_INSTALL_PREFIX=${rpath_prefix}" "-DCMAKE_INSTALL_RPATH=/opt/parent/lib"
+    TEST_COMMAND ${check_rpath})
 endif()

@@ -30,20 +30,19 @@ set_tests_properties(package.run PROPERTIES FIXTURES_REQUIRED peri_package_consu
 
 # ---- neither the installed tree nor the package carries debug information
 # (checked before a consumer installs into them; MSVC keeps it in PDB files,
-# which are not installed)
+# which are not installed; the rows stripped of file_reads.txt)
 if(NOT MSVC)
   foreach(tree install package)
     peri_tree(${tree} dir fixture)
+    # The whole install holds the Symbols component's files; the package's
+    # main archive must not.
     if(tree STREQUAL "install")
-      # The whole install holds the Symbols component's files; the package's
-      # main archive must not.
-      set(symbol_files "-DSYMBOL_FILES=\\.dll\\.debug$")
+      set(symbols MARKS symbols)
     else()
-      set(symbol_files "")
+      set(symbols "")
     endif()
-    add_test(NAME ${tree}.stripped
-      COMMAND "${CMAKE_COMMAND}" "-DTREE=${dir}" "-DOBJDUMP=${CMAKE_OBJDUMP}" ${symbol_files}
-        -P "${CMAKE_CURRENT_SOURCE_DIR}/check_stripped.cmake")
+    peri_read_files(command stripped "${dir}" ${symbols})
+    add_test(NAME ${tree}.stripped COMMAND ${command})
     set_tests_properties(${tree}.stripped PROPERTIES FIXTURES_REQUIRED ${fixture})
     peri_tree_check(${tree} ${tree}.stripped)
   endforeach()

@@ -106,11 +106,33 @@ else()
   find_program(PERI_STRIP NAMES strip REQUIRED)
   set(strip "${PERI_STRIP}")
 endif()
-add_test(NAME install.no_build_paths
-  COMMAND "${CMAKE_COMMAND}" "-DPREFIX=${prefix}"
-    "-DFORBIDDEN=${PROJECT_SOURCE_DIR}\;${PROJECT_BINARY_DIR}" "-DSTRIP=${strip}"
-    -P "${CMAKE_CURRENT_SOURCE_DIR}/check_tree.cmake")
-set_tests_properties(install.no_build_paths PROPERTIES FIXTURES_REQUIRED ${consumer_installed})
+# The source and build folders reach the check as two elements of its list.
+function(peri_no_build_paths_test name tree)
+  add_test(NAME ${name}
+    COMMAND "${CMAKE_COMMAND}" "-DPREFIX=${tree}"
+      "-DFORBIDDEN=${PROJECT_SOURCE_DIR}$<SEMICOLON>${PROJECT_BINARY_DIR}" "-DSTRIP=${strip}"
+      -P "${CMAKE_CURRENT_SOURCE_DIR}/check_tree.cmake")
+endfunction()
+# The tree as the project installs it, before a consumer installs its own
+# files (whose MSVC images name their PDBs with the consumer's folder).
+peri_no_build_paths_test(install.no_build_paths "${prefix}")
+set_tests_properties(install.no_build_paths PROPERTIES FIXTURES_REQUIRED ${installed})
+peri_tree_check(install install.no_build_paths)
+# The check itself, on a small tree of one file that names the source
+# folder, and one that names the build folder: each refused, the folder named.
+foreach(folder source|PROJECT_SOURCE_DIR|connector/src/peri_connector.cpp
+    build|PROJECT_BINARY_DIR|lib/libperi_connector.so)
+  string(REGEX MATCH "^([^|]+)\\|([^|]+)\\|(.+)$" _ "${folder}")
+  set(name "${CMAKE_MATCH_1}")
+  set(path "${${CMAKE_MATCH_2}}")
+  set(tree "${work}/names_${name}_folder")
+  file(WRITE "${tree}/lib/cmake/PeriConnector/PeriConnectorTargets.cmake"
+    "# made with the ${name} folder\nset(_IMPORT_LOCATION \"${path}/${CMAKE_MATCH_3}\")\n")
+  peri_no_build_paths_test(install.no_build_paths.refuses_${name}_folder "${tree}")
+  peri_regex_quote(path_pattern "${path}")
+  set_tests_properties(install.no_build_paths.refuses_${name}_folder PROPERTIES
+    PASS_REGULAR_EXPRESSION "name paths of the build machine:.*PeriConnectorTargets\\.cmake names ${path_pattern}\n")
+endforeach()
 # ---- nothing installed sends its reader to a document the tree lacks
 add_test(NAME install.document_links
   COMMAND "${CMAKE_COMMAND}" "-DPREFIX=${prefix}"

@@ -3,38 +3,23 @@
 # under Wine, a missing DLL named at once.
 
 # ---- the version resources of the installed DLLs, as a small Windows
-# program reads them with GetFileVersionInfo
+# program reads them with GetFileVersionInfo (the rows
+# version_resource.<name> of file_reads.txt)
 if(WIN32)
   add_executable(read_version read_version.cpp)
   peri_target_defaults(read_version)
   peri_tree(install _ installed)
-  set(vek_lang_version "${peri_documented_version.vek_lang}")
-  # ProductVersion names the release, its pre-release mark included;
-  # PRODUCTVERSION holds its numbers.
-  set(product_version "${peri_version_full}")
-  set(product_numbers "${PROJECT_VERSION}")
-  foreach(case
-      "peri_connector|${PROJECT_VERSION}|Process-wide connector to the peripherals component's IPeriRemInfo object"
-      "vek_lang|${vek_lang_version}|Contract library vek::lang (stand-in)")
-    string(REGEX MATCH "^([^|]+)\\|([^|]+)\\|(.+)$" _ "${case}")
-    set(name "${CMAKE_MATCH_1}")
-    set(file_version "${CMAKE_MATCH_2}")
-    set(description "${CMAKE_MATCH_3}")
-    set(file_numbers "${file_version}")
-    foreach(kind file product)
-      string(REPLACE "." ";" numbers "${${kind}_numbers}.0.0.0")
-      list(SUBLIST numbers 0 4 numbers)
-      list(JOIN numbers "." ${kind}_version_4)
-    endforeach()
-    # The names are the configuration's file's, as BUILDING.md writes them
-    # (Debug's peri_connectord.dll).
-    peri_library_name(internal_name ${name} "$<CONFIG>")
-    peri_library_file(file_name ${name} "$<CONFIG>")
-    set(expected "${work}/version_resource/$<CONFIG>/${name}.txt")
-    configure_file(version_resource.txt.in "${work}/version_resource/${name}.txt.in" @ONLY)
-    file(GENERATE OUTPUT "${expected}" INPUT "${work}/version_resource/${name}.txt.in")
-    peri_run_and_compare(install.version_resource.${name} "$<TARGET_FILE:read_version>"
-      "${expected}" ARGS "${prefix}/bin/${file_name}" BUILD_EMULATOR)
+  string(REPLACE "." ";" numbers "${PROJECT_VERSION}.0.0.0")
+  list(SUBLIST numbers 0 4 numbers)
+  list(JOIN numbers "." version_4)
+  set(read_version ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:read_version>")
+  list(JOIN read_version "$<SEMICOLON>" read_version)
+  foreach(name peri_connector vek_lang)
+    peri_read_files(command version_resource.${name} "${prefix}"
+      "-DTOOL_read_version=${read_version}" "-Dversion=${PROJECT_VERSION}"
+      "-Dproduct_version=${peri_version_full}"
+      "-Dversion_4=${version_4}")
+    add_test(NAME install.version_resource.${name} COMMAND ${command})
     set_tests_properties(install.version_resource.${name} PROPERTIES
       FIXTURES_REQUIRED ${installed})
   endforeach()
@@ -87,20 +72,15 @@ if(WIN32)
 endif()
 
 # ---- ASLR and DEP in every DLL that the installed tree and the package
-# ship: the project's and the C++ runtime's
+# ship: the project's and the C++ runtime's (the rows dll_characteristics
+# of file_reads.txt)
 if(WIN32 AND NOT PERI_PE_OBJDUMP)
   message(STATUS "No llvm-objdump: the DllCharacteristics tests are left out")
 elseif(WIN32)
-  # The package holds the runtime that the installed tree holds.
-  peri_library_file(connector_dll peri_connector "$<CONFIG>")
-  peri_library_file(lang_dll vek_lang "$<CONFIG>")
-  set(required_dlls ${connector_dll} ${lang_dll} ${runtime_dlls})
   foreach(tree install package)
     peri_tree(${tree} dir fixture)
-    add_test(NAME ${tree}.dll_characteristics
-      COMMAND "${CMAKE_COMMAND}" "-DTREE=${dir}" "-DOBJDUMP=${PERI_PE_OBJDUMP}"
-        "-DREQUIRED=${required_dlls}" "-DABSENT=${no_runtime}"
-        -P "${CMAKE_CURRENT_SOURCE_DIR}/check_dll_characteristics.cmake")
+    peri_read_files(command dll_characteristics "${dir}")
+    add_test(NAME ${tree}.dll_characteristics COMMAND ${command})
     set_tests_properties(${tree}.dll_characteristics PROPERTIES FIXTURES_REQUIRED ${fixture})
     # Before a consumer installs its own DLL into the tree.
     peri_tree_check(${tree} ${tree}.dll_characteristics)
