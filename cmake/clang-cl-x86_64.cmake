@@ -21,9 +21,8 @@
 #                        ucrtbased), which Wine lacks, put on WINEPATH for the
 #                        programs Wine runs (default: PERI_MSVC_SDK_DIR/bin/x86_64,
 #                        if there)
-#   PERI_MSVC_VERSION    the MSVC version clang-cl stands for (_MSC_VER), at
-#                        least the one the folder's STL expects (19.34: Visual
-#                        Studio 17.4's)
+#   PERI_MSVC_VERSION    the MSVC version clang-cl stands for (_MSC_VER), the
+#                        folder's CRT's (default 19.34: Visual Studio 2022 17.4)
 # A folder named but missing, or lacking a part, stops the configuration.
 #
 # Installed with a Windows tree built with it (share/PeriConnector/), as the
@@ -94,8 +93,8 @@ if(NOT PERI_MSVC_DEBUG_RUNTIME_DIR STREQUAL "")
   peri_msvc_require(PERI_MSVC_DEBUG_RUNTIME_DIR)
 endif()
 
-# Microsoft's STL refuses a compiler older than it expects (STL1000 for
-# Clang, STL1001 for the _MSC_VER clang-cl reports).
+# The Visual C++ release the folder's headers are told (_MSC_VER), that of
+# its CRT: clang-cl 14 would say 19.20 (Visual Studio 2019's first).
 if(NOT DEFINED PERI_MSVC_VERSION)
   set(PERI_MSVC_VERSION 19.34 CACHE STRING "MSVC version clang-cl stands for (_MSC_VER)")
 endif()
