@@ -1,6 +1,6 @@
 # The install rules beside the primary ones (install-rules.cmake, which sets
-# peri_toolchain_dir): the pkg-config files, and from a MinGW-w64 cross build
-# the toolchain file it was built with and the Wine runner that file names.
+# peri_toolchain_dir): the pkg-config files, and from a cross build with this
+# repository's toolchain file that file and the Wine runner it names.
 
 # The pkg-config files, relocatable: each finds the prefix from its own place
 # (pkg-config's ${pcfiledir}), so a moved or copied tree needs no
@@ -56,12 +56,15 @@ peri_install_pkg_config(vek_lang PeriConnector::vek_lang "Contract library vek::
 peri_install_pkg_config(peri_rem_info PeriConnector::peri_rem_info
   "Declaration of IPeriRemInfo (stand-in)" "${PROJECT_VERSION}" "" "")
 
-# A MinGW-w64 cross build made with this repository's toolchain file
-# installs it, and the Wine runner it names, so that a project built against
-# the tree or its ZIP needs nothing else from here.
-if(CMAKE_CROSSCOMPILING AND MINGW AND CMAKE_TOOLCHAIN_FILE)
+# A cross build made with one of this repository's toolchain files
+# (MinGW-w64's, clang-cl's) installs it, and the Wine runner it names, so
+# that a project built against the tree or its ZIP needs nothing else from
+# here.
+if(CMAKE_CROSSCOMPILING AND CMAKE_TOOLCHAIN_FILE)
   file(REAL_PATH "${CMAKE_TOOLCHAIN_FILE}" peri_toolchain_file BASE_DIRECTORY "${PROJECT_BINARY_DIR}")
-  if(peri_toolchain_file STREQUAL "${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake")
+  get_filename_component(peri_toolchain_name "${peri_toolchain_file}" NAME)
+  if(peri_toolchain_file STREQUAL "${PROJECT_SOURCE_DIR}/cmake/${peri_toolchain_name}"
+     AND peri_toolchain_name MATCHES "^(mingw-w64|clang-cl)-x86_64\\.cmake$")
     install(FILES "${peri_toolchain_file}"
       DESTINATION "${peri_toolchain_dir}" COMPONENT Development)
     install(PROGRAMS "${PROJECT_SOURCE_DIR}/cmake/wine-run.sh"

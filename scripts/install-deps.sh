@@ -38,7 +38,8 @@ if [[ "$all" == true ]]; then
     gdb                                     # BUILDING.md reads a DLL's symbol file
     clang-format clang-tidy cppcheck        # the lint configuration
     doxygen                                 # the API docs
-    lld llvm libwine-dev                    # the MSVC-ABI build (../shared/msvc-abi)
+    clang-tools lld llvm                    # clang-cl, lld-link, llvm-lib/-rc/-mt: the MSVC ABI (cmake/clang-cl-x86_64.cmake)
+    libwine-dev python3                     # the MSVC-ABI tool lays out a CRT and SDK folder (../shared/msvc-abi)
     xz-utils                                # the MSVC-ABI tool unpacks its STL archive (.tar.xz)
   )
 fi

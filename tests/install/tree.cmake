@@ -43,7 +43,8 @@ set_tests_properties(install.find_package.run PROPERTIES FIXTURES_REQUIRED ${con
 if(installed_toolchain)
   peri_build_and_test(install.find_package.environment "${examples}"
     "${work}/find_package_environment"
-    OPTIONS "-DCMAKE_TOOLCHAIN_FILE=${prefix}/${installed_toolchain}")
+    OPTIONS "-DCMAKE_TOOLCHAIN_FILE=${prefix}/${installed_toolchain}"
+      ${peri_toolchain_variables})
   set_tests_properties(install.find_package.environment PROPERTIES
     FIXTURES_REQUIRED ${installed} ENVIRONMENT "CMAKE_PREFIX_PATH=${prefix}")
 endif()

@@ -1,0 +1,1 @@
+# The folder not named, in the cache or in the environment.
