@@ -11,10 +11,12 @@
 # The settings every project that a test builds takes from this build: among
 # them the configuration under test (peri_nested_config, CMakeLists.txt).
 set(peri_common_options "-DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}")
-# A linting build lints them too.
+# A linting build lints them too. Each linter's command is one argument,
+# its list written with $<SEMICOLON>, which add_test's command turns into ;
+# (a \; would not outlive the lists these options pass through).
 foreach(linter CMAKE_CXX_CLANG_TIDY CMAKE_CXX_CPPCHECK)
   if(${linter})
-    string(REPLACE ";" "\\;" value "${${linter}}")
+    list(JOIN ${linter} "$<SEMICOLON>" value)
     list(APPEND peri_common_options "-D${linter}=${value}")
   endif()
 endforeach()
