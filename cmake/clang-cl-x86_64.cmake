@@ -104,7 +104,9 @@ find_program(PERI_CLANG_CL NAMES clang-cl clang-cl-19 clang-cl-18 clang-cl-17 cl
   clang-cl-15 clang-cl-14 HINTS /usr/lib/llvm-19/bin /usr/lib/llvm-18/bin /usr/lib/llvm-17/bin
   /usr/lib/llvm-16/bin /usr/lib/llvm-15/bin /usr/lib/llvm-14/bin)
 if(NOT PERI_CLANG_CL)
-  message(FATAL_ERROR "clang-cl is not found (on Debian: apt-get install clang lld llvm)")
+  message(FATAL_ERROR "clang-cl is not found: Debian's package clang-tools brings it; from a "
+    "clone of the connector, bash scripts/install-deps.sh --all installs it with lld, llvm and "
+    "Wine")
 endif()
 file(REAL_PATH "${PERI_CLANG_CL}" peri_llvm_bin)
 get_filename_component(peri_llvm_bin "${peri_llvm_bin}" DIRECTORY)
@@ -115,7 +117,7 @@ foreach(tool lld-link llvm-lib llvm-rc llvm-mt)
   find_program(${var} NAMES ${tool})
   if(NOT ${var})
     message(FATAL_ERROR "${tool} is not found beside ${PERI_CLANG_CL} "
-      "(on Debian: apt-get install clang lld llvm)")
+      "(Debian's packages lld and llvm; bash scripts/install-deps.sh --all installs them)")
   endif()
 endforeach()
 
