@@ -36,13 +36,19 @@ set(CMAKE_SYSTEM_PROCESSOR AMD64)
 set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES
   PERI_MSVC_SDK_DIR MSVC_REDIST_DIR PERI_MSVC_DEBUG_RUNTIME_DIR PERI_MSVC_VERSION)
 
-# peri_msvc_setting(NAME DOC): NAME from the cache, else from the environment.
+# peri_msvc_setting(NAME DOC): NAME from the cache, else from the environment,
+# its path normalized: the compiler writes the headers' paths into what it
+# builds (a Debug build's assertions name their files) as it is given them,
+# so <checkout>/../sdk would name the checkout.
 macro(peri_msvc_setting name doc)
   if(NOT DEFINED ${name} AND DEFINED ENV{${name}})
     set(${name} "$ENV{${name}}" CACHE PATH "${doc}")
     set(peri_msvc_from.${name} " (from the environment)")
   elseif(NOT DEFINED ${name})
     set(${name} "" CACHE PATH "${doc}")
+  endif()
+  if(NOT ${name} STREQUAL "")
+    cmake_path(SET ${name} NORMALIZE "${${name}}")
   endif()
 endmacro()
 
