@@ -60,7 +60,7 @@ if(NOT result EQUAL 0)
   message("${report}")
   message(FATAL_ERROR
     "${LIBRARY} differs from the baseline ${BASELINE} (abidiff exit code ${result}, "
-    "report above). If the change is intended, see BUILDING.md, "
-    "\"Versions and the binary interface\".")
+    "report above). If the change is intended, see HACKING.md, "
+    "\"The binary interface\".")
 endif()
 message(STATUS "${LIBRARY}: binary interface as in the baseline")
