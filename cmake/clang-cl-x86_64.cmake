@@ -36,16 +36,20 @@ set(CMAKE_SYSTEM_PROCESSOR AMD64)
 set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES
   PERI_MSVC_SDK_DIR MSVC_REDIST_DIR PERI_MSVC_DEBUG_RUNTIME_DIR PERI_MSVC_VERSION)
 
-# peri_msvc_setting(NAME DOC): NAME from the cache, else from the environment,
-# its path normalized: the compiler writes the headers' paths into what it
-# builds (a Debug build's assertions name their files) as it is given them,
-# so <checkout>/../sdk would name the checkout.
+# peri_msvc_setting(NAME DOC [DEFAULT]): NAME from the cache, else from the
+# environment, else DEFAULT where that folder is there; its path normalized:
+# the compiler writes the headers' paths into what it builds (a Debug
+# build's assertions name their files) as it is given them, so
+# <checkout>/../sdk would name the checkout.
 macro(peri_msvc_setting name doc)
   if(NOT DEFINED ${name} AND DEFINED ENV{${name}})
     set(${name} "$ENV{${name}}" CACHE PATH "${doc}")
     set(peri_msvc_from.${name} " (from the environment)")
   elseif(NOT DEFINED ${name})
     set(${name} "" CACHE PATH "${doc}")
+  endif()
+  if(${name} STREQUAL "" AND NOT "${ARGN}" STREQUAL "" AND IS_DIRECTORY "${ARGN}")
+    set(${name} "${ARGN}" CACHE PATH "${doc}" FORCE)
   endif()
   if(NOT ${name} STREQUAL "")
     cmake_path(SET ${name} NORMALIZE "${${name}}")
@@ -80,21 +84,15 @@ set(peri_msvc_include_dirs crt/include sdk/include/ucrt sdk/include/um sdk/inclu
 set(peri_msvc_lib_dirs crt/lib/x86_64 sdk/lib/ucrt/x86_64 sdk/lib/um/x86_64)
 peri_msvc_require(PERI_MSVC_SDK_DIR ${peri_msvc_include_dirs} ${peri_msvc_lib_dirs})
 
-peri_msvc_setting(MSVC_REDIST_DIR "Visual C++ redistributable folder (VC/Redist/MSVC/<version>)")
-if(MSVC_REDIST_DIR STREQUAL "" AND IS_DIRECTORY "${PERI_MSVC_SDK_DIR}/redist")
-  set(MSVC_REDIST_DIR "${PERI_MSVC_SDK_DIR}/redist" CACHE PATH
-    "Visual C++ redistributable folder (VC/Redist/MSVC/<version>)" FORCE)
-endif()
+peri_msvc_setting(MSVC_REDIST_DIR "Visual C++ redistributable folder (VC/Redist/MSVC/<version>)"
+  "${PERI_MSVC_SDK_DIR}/redist")
 if(NOT MSVC_REDIST_DIR STREQUAL "")
   peri_msvc_require(MSVC_REDIST_DIR
     x64/Microsoft.VC143.CRT debug_nonredist/x64/Microsoft.VC143.DebugCRT)
 endif()
 
-peri_msvc_setting(PERI_MSVC_DEBUG_RUNTIME_DIR "Folder of the Debug runtime DLLs, for Wine")
-if(PERI_MSVC_DEBUG_RUNTIME_DIR STREQUAL "" AND IS_DIRECTORY "${PERI_MSVC_SDK_DIR}/bin/x86_64")
-  set(PERI_MSVC_DEBUG_RUNTIME_DIR "${PERI_MSVC_SDK_DIR}/bin/x86_64" CACHE PATH
-    "Folder of the Debug runtime DLLs, for Wine" FORCE)
-endif()
+peri_msvc_setting(PERI_MSVC_DEBUG_RUNTIME_DIR "Folder of the Debug runtime DLLs, for Wine"
+  "${PERI_MSVC_SDK_DIR}/bin/x86_64")
 if(NOT PERI_MSVC_DEBUG_RUNTIME_DIR STREQUAL "")
   peri_msvc_require(PERI_MSVC_DEBUG_RUNTIME_DIR)
 endif()
